@@ -1,0 +1,43 @@
+#include "activity/Goal.h"
+
+#include "host/L10n.h"
+
+namespace dv {
+
+QString dailyStepsText(Goal goal) { return QString::number(dailySteps(goal)); }
+
+QString rawValue(Goal goal) {
+    switch (goal) {
+    case Goal::light:
+        return QStringLiteral("light");
+    case Goal::recommended:
+        return QStringLiteral("recommended");
+    case Goal::high:
+        return QStringLiteral("high");
+    }
+    return {};
+}
+
+std::optional<Goal> goalFromRawValue(const QString& raw) {
+    for (Goal goal : allGoals) {
+        if (rawValue(goal) == raw)
+            return goal;
+    }
+    return std::nullopt;
+}
+
+QString titleKey(Goal goal) {
+    switch (goal) {
+    case Goal::light:
+        return QStringLiteral("Light");
+    case Goal::recommended:
+        return QStringLiteral("Recommended");
+    case Goal::high:
+        return QStringLiteral("High");
+    }
+    return {};
+}
+
+QString id(Goal goal) { return L10n::localizedString(titleKey(goal)); }
+
+} // namespace dv

@@ -1,0 +1,15 @@
+#include "activity/GoalManager.h"
+
+#include "activity/StoredKeys.h"
+
+namespace dv {
+
+GoalManager::GoalManager(std::shared_ptr<UserDefaults> storage)
+    : storage_(std::move(storage)), currentGoalSubject_(storage_->storedGoal()) {}
+
+void GoalManager::setGoal(Goal goal) {
+    currentGoalSubject_.send(goal);
+    storage_->set(StoredKeys::selectedGoal, rawValue(goal));
+}
+
+} // namespace dv

@@ -1,0 +1,17 @@
+#include "activity/StepRecord.h"
+
+#include <QUuid>
+
+namespace dv {
+
+StepRecord StepRecord::make(int stepCount, Category recordType, double goal, const QDateTime& date) {
+    return StepRecord{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), stepCount, recordType, goal, date};
+}
+
+std::optional<StepRecord::Category> categoryFromRawValue(int raw) {
+    if (raw < 0 || raw > 4)
+        return std::nullopt;
+    return static_cast<StepRecord::Category>(raw);
+}
+
+} // namespace dv

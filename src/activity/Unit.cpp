@@ -1,0 +1,23 @@
+#include "activity/Unit.h"
+
+#include "host/L10n.h"
+
+namespace dv {
+
+QString rawValue(Unit unit) { return unit == Unit::inch ? QStringLiteral("inch") : QStringLiteral("cm"); }
+
+std::optional<Unit> unitFromRawValue(const QString& raw) {
+    for (Unit unit : allUnits) {
+        if (rawValue(unit) == raw)
+            return unit;
+    }
+    return std::nullopt;
+}
+
+QString titleKey(Unit unit) {
+    return unit == Unit::inch ? QStringLiteral("Imperial system (miles / inches)") : QStringLiteral("Metric (km / cm)");
+}
+
+QString id(Unit unit) { return L10n::localizedString(titleKey(unit)); }
+
+} // namespace dv

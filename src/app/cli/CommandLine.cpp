@@ -1,0 +1,105 @@
+#include "app/cli/CommandLine.h"
+
+#include "app/cli/Commands.h"
+#include "container/InjectedValues.h"
+#include "platform/calendar/Calendar.h"
+#include "platform/clock/Clock.h"
+#include "platform/profile/Profile.h"
+
+#include <QRegularExpression>
+
+namespace dv {
+
+namespace {
+
+QString takeValue(const QStringList& arguments, int& index) {
+    const QString option = arguments.at(index);
+    if (index + 1 >= arguments.size())
+        throw UsageError{QStringLiteral("%1 needs a value").arg(option)};
+    return arguments.at(++index);
+}
+
+void printHelp(QTextStream& out) {
+    out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--screenshot PNG] [COMMAND ...]\n\n"
+        << "With no command the app window opens.\n\ncommands:\n";
+    for (const Command& command : commands())
+        out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
+}
+
+} // namespace
+
+QDateTime parseCommandLineTime(const QString& text, const QString& option) {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d+)?)?)?(Z|[+-]\d{2}:?\d{2})?$)"));
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        throw UsageError{QStringLiteral("%1: '%2' is not an ISO 8601 date and time").arg(option, text)};
+    if (!match.captured(7).isEmpty()) {
+        const QDateTime withOffset = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+        if (!withOffset.isValid())
+            throw UsageError{QStringLiteral("%1: '%2' is not a valid date and time").arg(option, text)};
+        return withOffset.toUTC();
+    }
+    const auto field = [&](int i) { return match.captured(i).isEmpty() ? 0 : match.captured(i).toInt(); };
+    const auto local = Calendar::current().date(field(1), field(2), field(3), field(4), field(5), field(6));
+    if (!local)
+        throw UsageError{QStringLiteral("%1: '%2' is not a valid date and time").arg(option, text)};
+    return *local;
+}
+
+GlobalOptions parseGlobalOptions(const QStringList& arguments) {
+    GlobalOptions options;
+    int index = 1;  // past the program name
+    for (; index < arguments.size(); ++index) {
+        const QString argument = arguments.at(index);
+        if (argument == "--profile")
+            options.profileDirectory = takeValue(arguments, index);
+        else if (argument == "--now")
+            options.now = parseCommandLineTime(takeValue(arguments, index), argument);
+        else if (argument == "--screenshot")
+            options.screenshotPath = takeValue(arguments, index);
+        else if (argument == "--help" || argument == "-h")
+            options.command = QStringLiteral("help");
+        else if (argument.startsWith("--"))
+            throw UsageError{QStringLiteral("unknown option %1").arg(argument)};
+        else
+            break;
+    }
+    if (index < arguments.size()) {
+        options.command = arguments.at(index);
+        options.commandArguments = arguments.mid(index + 1);
+    }
+    return options;
+}
+
+void applyGlobalOptions(const GlobalOptions& options) {
+    if (!options.profileDirectory.isEmpty())
+        InjectedValues::profile().set(std::make_shared<Profile>(options.profileDirectory));
+    if (options.now)
+        InjectedValues::clock().set(std::make_shared<FixedClock>(*options.now));
+}
+
+int runCommand(const GlobalOptions& options) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (options.command == "help") {
+        printHelp(out);
+        return 0;
+    }
+    for (const Command& command : commands()) {
+        if (options.command == QLatin1String(command.name)) {
+            CommandContext context{options.commandArguments, out, err};
+            try {
+                return command.run(context);
+            } catch (const UsageError& error) {
+                out.flush();
+                err << "dorez-vorn " << command.name << ": " << error.message << "\n";
+                return 2;
+            }
+        }
+    }
+    err << "dorez-vorn: unknown command '" << options.command << "' (see dorez-vorn help)\n";
+    return 2;
+}
+
+} // namespace dv

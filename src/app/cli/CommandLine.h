@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <optional>
+
+namespace dv {
+
+// What every subcommand gets: its own arguments and the two output streams. Global options
+// (--profile, --now) are already applied to the container when a command runs.
+struct CommandContext {
+    QStringList arguments;
+    QTextStream& out;
+    QTextStream& err;
+};
+
+// Thrown by commands for a wrong argument: reported as one line on stderr with exit status 2.
+struct UsageError {
+    QString message;
+};
+
+// The options that apply to the whole process, taken off the front of the arguments.
+struct GlobalOptions {
+    QString profileDirectory;      // empty: the user's data folder
+    std::optional<QDateTime> now;  // --now ISO-8601
+    QString screenshotPath;        // render the window to this PNG and exit
+    QString command;               // empty: open the app window
+    QStringList commandArguments;
+};
+
+// Parses global options; throws UsageError.
+GlobalOptions parseGlobalOptions(const QStringList& arguments);
+
+// Applies the global options to the container (profile folder, clock).
+void applyGlobalOptions(const GlobalOptions& options);
+
+// Runs a subcommand and returns the process exit status.
+int runCommand(const GlobalOptions& options);
+
+// ISO 8601 date and time, in the user's zone unless it carries an offset or "Z"; throws UsageError.
+QDateTime parseCommandLineTime(const QString& text, const QString& option);
+
+} // namespace dv

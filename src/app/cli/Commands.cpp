@@ -1,0 +1,15 @@
+#include "app/cli/Commands.h"
+
+#include <array>
+
+namespace dv {
+
+std::span<const Command> commands() {
+    static const std::array table{
+        Command{"defaults", "read [KEY] | write KEY -int|-bool|-string|-double|-date VALUE | delete KEY",
+                runDefaultsCommand},
+    };
+    return table;
+}
+
+} // namespace dv

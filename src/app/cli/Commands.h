@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/cli/CommandLine.h"
+
+#include <span>
+
+namespace dv {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(CommandContext& context);
+};
+
+// Every subcommand, in the order `help` lists them.
+std::span<const Command> commands();
+
+int runDefaultsCommand(CommandContext& context);
+
+} // namespace dv

@@ -1,0 +1,41 @@
+#include "app/AppWindow.h"
+#include "app/cli/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    dv::GlobalOptions options;
+    try {
+        options = dv::parseGlobalOptions(arguments);
+    } catch (const dv::UsageError& error) {
+        std::fprintf(stderr, "dorez-vorn: %s\n", qPrintable(error.message));
+        return 2;
+    }
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorez Vorn"));
+    QCoreApplication::setApplicationName(QStringLiteral("dorez-vorn"));
+
+    // Subcommands never touch a window system.
+    if (!options.command.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        dv::applyGlobalOptions(options);
+        return dv::runCommand(options);
+    }
+
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    dv::applyGlobalOptions(options);
+    return dv::runAppWindow(options.screenshotPath);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace dv {
+
+// The process-wide backing of one container member: created on its first read, exactly once
+// even under concurrent first reads, and replaceable afterwards (test doubles).
+template <typename T>
+class InjectedMember {
+public:
+    using Factory = std::function<std::shared_ptr<T>()>;
+
+    explicit InjectedMember(Factory factory) : factory_(std::move(factory)) {}
+
+    std::shared_ptr<T> get() {
+        // The factory runs outside the value lock: a derived member reads its base member here.
+        std::call_once(*once_, [this] {
+            auto made = factory_();
+            std::lock_guard lock(mutex_);
+            if (!value_)
+                value_ = std::move(made);
+        });
+        std::lock_guard lock(mutex_);
+        return value_;
+    }
+
+    void set(std::shared_ptr<T> value) {
+        std::call_once(*once_, [] {});
+        std::lock_guard lock(mutex_);
+        value_ = std::move(value);
+    }
+
+    // Forgets the value, so the next read creates a new one. Only tests start the process over.
+    void reset() {
+        std::lock_guard lock(mutex_);
+        value_.reset();
+        once_ = std::make_unique<std::once_flag>();
+    }
+
+private:
+    Factory factory_;
+    std::unique_ptr<std::once_flag> once_ = std::make_unique<std::once_flag>();
+    std::mutex mutex_;
+    std::shared_ptr<T> value_;
+};
+
+// A key path: names one member of the container.
+template <typename T>
+using InjectionKeyPath = InjectedMember<T>& (*)();
+
+// A dependency that asks the container again on every access; nothing is cached here.
+template <typename T>
+class Injected {
+public:
+    explicit Injected(InjectionKeyPath<T> keyPath) : keyPath_(keyPath) {}
+
+    std::shared_ptr<T> get() const { return keyPath_().get(); }
+    std::shared_ptr<T> operator->() const { return get(); }
+    void set(std::shared_ptr<T> value) const { keyPath_().set(std::move(value)); }
+
+private:
+    InjectionKeyPath<T> keyPath_;
+};
+
+} // namespace dv

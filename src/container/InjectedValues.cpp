@@ -1,0 +1,75 @@
+#include "container/InjectedValues.h"
+
+#include "activity/GoalManager.h"
+#include "activity/UnitManager.h"
+#include "activity/UserDefaults.h"
+#include "platform/clock/Clock.h"
+#include "platform/profile/Profile.h"
+
+#include <mutex>
+#include <vector>
+
+namespace dv {
+
+namespace {
+
+std::mutex registryMutex;
+std::vector<std::function<void()>>& resetters() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+// Makes the backing of one member and enrols it for resetAll().
+template <typename T>
+InjectedMember<T>& registered(typename InjectedMember<T>::Factory factory) {
+    auto* member = new InjectedMember<T>(std::move(factory));  // lives for the process
+    std::lock_guard lock(registryMutex);
+    resetters().push_back([member] { member->reset(); });
+    return *member;
+}
+
+} // namespace
+
+InjectedMember<Profile>& InjectedValues::profile() {
+    static auto& member = registered<Profile>([] { return std::make_shared<Profile>(Profile::defaultDirectory()); });
+    return member;
+}
+
+InjectedMember<Clock>& InjectedValues::clock() {
+    static auto& member = registered<Clock>([] { return std::make_shared<SystemClock>(); });
+    return member;
+}
+
+InjectedMember<UserDefaults>& InjectedValues::userDefaults() {
+    static auto& member = registered<UserDefaults>(
+        [] { return std::make_shared<UserDefaults>(profile().get()->filePath(QStringLiteral("defaults.json"))); });
+    return member;
+}
+
+InjectedMember<GoalManaging>& InjectedValues::goalManager() {
+    static auto& member = registered<GoalManaging>([] { return std::make_shared<GoalManager>(userDefaults().get()); });
+    return member;
+}
+
+InjectedMember<GoalObserving>& InjectedValues::goalObserver() {
+    static auto& member = registered<GoalObserving>([] { return goalManager().get(); });
+    return member;
+}
+
+InjectedMember<UnitManaging>& InjectedValues::unitManager() {
+    static auto& member = registered<UnitManaging>([] { return std::make_shared<UnitManager>(userDefaults().get()); });
+    return member;
+}
+
+InjectedMember<UnitObserving>& InjectedValues::unitObserver() {
+    static auto& member = registered<UnitObserving>([] { return unitManager().get(); });
+    return member;
+}
+
+void InjectedValues::resetAll() {
+    std::lock_guard lock(registryMutex);
+    for (const auto& reset : resetters())
+        reset();
+}
+
+} // namespace dv

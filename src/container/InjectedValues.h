@@ -1,0 +1,35 @@
+#pragma once
+
+#include "container/Injected.h"
+
+namespace dv {
+
+class Clock;
+class Profile;
+class UserDefaults;
+class GoalManaging;
+class GoalObserving;
+class UnitManaging;
+class UnitObserving;
+
+// The registry of long-lived services. Each member is created on its first read and then lives
+// for the process; a derived member takes its base member's object on its own first read, so
+// one object can serve in several roles. Replacing a member changes what every consumer sees at
+// its next access.
+struct InjectedValues {
+    // Where the settings, the health store and the analytics outbox live.
+    static InjectedMember<Profile>& profile();
+    static InjectedMember<Clock>& clock();
+    // The standard user-defaults store of the profile.
+    static InjectedMember<UserDefaults>& userDefaults();
+
+    static InjectedMember<GoalManaging>& goalManager();
+    static InjectedMember<GoalObserving>& goalObserver();  // derived: the goalManager object
+    static InjectedMember<UnitManaging>& unitManager();
+    static InjectedMember<UnitObserving>& unitObserver();  // derived: the unitManager object
+
+    // Forgets every member, as a new process would. For tests.
+    static void resetAll();
+};
+
+} // namespace dv

@@ -1,0 +1,11 @@
+#include "host/L10n.h"
+
+#include <QCoreApplication>
+
+namespace dv {
+
+QString L10n::localizedString(const QString& key) {
+    return QCoreApplication::translate("DorezVorn", key.toUtf8().constData());
+}
+
+} // namespace dv

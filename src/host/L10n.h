@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace dv {
+
+// Translated texts. The key is the English text itself.
+struct L10n {
+    // The key's translation into the app's current language; the key when none exists.
+    static QString localizedString(const QString& key);
+};
+
+} // namespace dv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTranslator>
+#include <QtQmlIntegration>
+
+class QQmlEngine;
+class QJSEngine;
+
+#include <memory>
+
+namespace dv {
+
+// The app's language. Switching it installs the language's translations and notifies every
+// observer, so screens and view models rebuild their texts and mirror for right-to-left languages.
+class LocalizationManager : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Localization)
+    QML_SINGLETON
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(bool isRightToLeft READ isRightToLeft NOTIFY languageChanged)
+
+public:
+    static LocalizationManager& shared();
+    // The QML singleton is the shared instance.
+    static LocalizationManager* create(QQmlEngine*, QJSEngine*);
+
+    QString languageCode() const { return languageCode_; }
+    bool isRightToLeft() const;
+    // A language with no shipped translations shows the English texts.
+    Q_INVOKABLE void setLanguage(const QString& code);
+
+signals:
+    void languageChanged();
+
+private:
+    LocalizationManager();
+
+    QString languageCode_ = QStringLiteral("en");
+    std::unique_ptr<QTranslator> translator_;
+};
+
+} // namespace dv

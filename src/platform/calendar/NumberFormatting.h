@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace dv {
+
+// A number with units: fixed locale "en_US_POSIX" ("." as decimal separator whatever the
+// region), grouping as that locale defines it, exactly `fractionDigits` digits, rounded half up.
+// 3.14159 with 2 digits gives "3.14"; 12 gives "12.00".
+QString formattedNumber(double value, int fractionDigits);
+
+// Decimal style of the current locale with a single space as grouping separator:
+// 12345 gives "12 345". "0" when nothing can be formatted.
+QString spacedDecimalText(double value);
+
+} // namespace dv

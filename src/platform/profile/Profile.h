@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace dv {
+
+// The folder that holds everything the app keeps for one user: the settings, the health store
+// and the analytics outbox.
+class Profile {
+public:
+    explicit Profile(QString directory);
+
+    // The user's data folder for the app (XDG data home).
+    static QString defaultDirectory();
+
+    QString directory() const { return directory_; }
+    QString filePath(const QString& name) const;
+
+private:
+    QString directory_;
+};
+
+} // namespace dv

@@ -1,0 +1,13 @@
+// Runs the GoogleTest suite inside a Qt application, so queued deliveries and windows work.
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleMock(&argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
