@@ -122,6 +122,9 @@ TEST_F(AnalyticsServiceTest, HostSetUserProfileUsesItsOwnWarningAndSetsTexts) {
 }
 
 TEST(AnalyticsNames, AUuidIsAPropertyOfThePackageButNotOfTheApp) {
+    static_assert(std::is_constructible_v<VornAnalytics::AnalyticsProperty, QUuid>);
+    static_assert(!std::is_constructible_v<AnalyticsProperty, QUuid>);
+    static_assert(!std::is_constructible_v<AnalyticsProperty, QPoint>);
     const QVariant uuid = QVariant(QUuid::createUuid());
     EXPECT_TRUE(VornAnalytics::AnalyticsProperty::fromVariant(uuid));
     EXPECT_FALSE(AnalyticsProperty::fromVariant(uuid));
