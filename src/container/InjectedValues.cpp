@@ -3,6 +3,8 @@
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
 #include "activity/UserDefaults.h"
+#include "analytics/AnalyticsService.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 
@@ -63,6 +65,21 @@ InjectedMember<UnitManaging>& InjectedValues::unitManager() {
 
 InjectedMember<UnitObserving>& InjectedValues::unitObserver() {
     static auto& member = registered<UnitObserving>([] { return unitManager().get(); });
+    return member;
+}
+
+InjectedMember<AnalyticsClient>& InjectedValues::analyticsClient() {
+    static auto& member = registered<AnalyticsClient>([] {
+        const auto folder = profile().get();
+        return std::make_shared<AnalyticsClient>(folder->filePath(analyticsOutboxFileName),
+                                                 AnalyticsUploadSettings::load(folder->filePath(analyticsSettingsFileName)),
+                                                 clock().get());
+    });
+    return member;
+}
+
+InjectedMember<AnalyticsProtocol>& InjectedValues::analytics() {
+    static auto& member = registered<AnalyticsProtocol>([] { return AnalyticsService::shared(); });
     return member;
 }
 

@@ -11,6 +11,8 @@ class GoalManaging;
 class GoalObserving;
 class UnitManaging;
 class UnitObserving;
+class AnalyticsClient;
+class AnalyticsProtocol;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -27,6 +29,11 @@ struct InjectedValues {
     static InjectedMember<GoalObserving>& goalObserver();  // derived: the goalManager object
     static InjectedMember<UnitManaging>& unitManager();
     static InjectedMember<UnitObserving>& unitObserver();  // derived: the unitManager object
+
+    // The analytics client of the profile (outbox, uploads when configured).
+    static InjectedMember<AnalyticsClient>& analyticsClient();
+    // The shared AnalyticsService.
+    static InjectedMember<AnalyticsProtocol>& analytics();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

@@ -16,5 +16,6 @@ struct Command {
 std::span<const Command> commands();
 
 int runDefaultsCommand(CommandContext& context);
+int runAnalyticsCommand(CommandContext& context);
 
 } // namespace dv
