@@ -1,0 +1,192 @@
+#include "platform/healthstore/SampleWriter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace dv {
+
+namespace {
+
+constexpr char insertSample[] = R"(
+INSERT OR IGNORE INTO samples(type, start_ms, end_ms, source_id, value, user_entered, device_model, inserted_ms)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
+
+constexpr char mergeTypeSource[] = R"(
+INSERT INTO type_sources(type, source_id, first_start_ms, last_end_ms, tier, sample_count)
+VALUES(?1, ?2, ?3, ?4, ?5, ?6)
+ON CONFLICT(type, source_id) DO UPDATE SET
+    first_start_ms = MIN(first_start_ms, excluded.first_start_ms),
+    last_end_ms = MAX(last_end_ms, excluded.last_end_ms),
+    tier = MIN(tier, excluded.tier),
+    sample_count = sample_count + excluded.sample_count)";
+
+HealthStoreFailure databaseFailure(const sqlite::Error& error) {
+    return HealthStoreFailure({HealthError::Code::databaseError, error.message()});
+}
+
+sqlite::ConnectionPool::Lease acquire(sqlite::ConnectionPool& connections) {
+    try {
+        return connections.acquire();
+    } catch (const sqlite::Error& error) {
+        throw databaseFailure(error);
+    }
+}
+
+} // namespace
+
+void SampleWriter::DaySet::add(qint64 fromDay, qint64 toDay) {
+    if (fromDay >= lastFrom_ && toDay <= lastTo_)
+        return;
+    auto next = ranges_.upper_bound(fromDay);
+    if (next != ranges_.begin()) {
+        const auto previous = std::prev(next);
+        if (previous->second >= fromDay) {
+            fromDay = previous->first;
+            toDay = std::max(toDay, previous->second);
+            next = ranges_.erase(previous);
+        }
+    }
+    while (next != ranges_.end() && next->first <= toDay) {
+        toDay = std::max(toDay, next->second);
+        next = ranges_.erase(next);
+    }
+    ranges_[fromDay] = toDay;
+    lastFrom_ = fromDay;
+    lastTo_ = toDay;
+}
+
+SampleWriter::SampleWriter(sqlite::ConnectionPool& connections, std::mutex& writeMutex, qint64 insertedMs,
+                           std::function<void()> committed)
+    : writeLock_(writeMutex), connection_(acquire(connections)), insertedMs_(insertedMs),
+      committed_(std::move(committed)) {
+    guarded([this] { transaction_.emplace(*connection_, sqlite::Transaction::Kind::write); });
+}
+
+SampleWriter::~SampleWriter() = default;
+
+template <typename F>
+auto SampleWriter::guarded(F&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const sqlite::Error& error) {
+        throw databaseFailure(error);
+    }
+}
+
+bool SampleWriter::add(const QuantitySample& sample) {
+    if (!std::isfinite(sample.value) || sample.value < 0)
+        throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("a sample value must be a "
+                                                                                     "number of at least 0")});
+    if (sample.endMs < sample.startMs)
+        throw HealthStoreFailure({HealthError::Code::invalidArgument,
+                                  QStringLiteral("a sample must not end before it starts")});
+    if (!transaction_)
+        throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("the write is finished")});
+    return guarded([&] {
+        const qint64 source = sourceId(sample.sourceName);
+        {
+            sqlite::Statement statement = connection_->prepare(insertSample);
+            statement.bind(1, sample.type.raw())
+                .bind(2, sample.startMs)
+                .bind(3, sample.endMs)
+                .bind(4, source)
+                .bind(5, sample.value)
+                .bind(6, sample.wasUserEntered ? 1 : 0)
+                .bind(7, std::string_view(sample.deviceModel))
+                .bind(8, insertedMs_);
+            statement.run();
+        }
+        if (connection_->changes() == 0)
+            return false;
+        ++added_;
+        TypeChanges& changes = changesOf(sample.type);
+        const qint64 lastInstant = std::max(sample.endMs - 1, sample.startMs);
+        changes.days.add(storage::floorDiv(sample.startMs, storage::dayMs),
+                         storage::floorDiv(lastInstant, storage::dayMs) + 1);
+        SamplePredicate::WrittenRange& written = changes.written;
+        written.minStartMs = std::min(written.minStartMs, sample.startMs);
+        written.maxEndMs = std::max(written.maxEndMs, sample.endMs);
+        (sample.wasUserEntered ? written.hasUserEntered : written.hasOthers) = true;
+        const int tier = static_cast<int>(tierOfSample(sample.deviceModel, sample.wasUserEntered));
+        auto [delta, isNew] = changes.sources.try_emplace(source, SourceDelta{sample.startMs, sample.endMs, tier, 0});
+        if (!isNew) {
+            delta->second.firstStartMs = std::min(delta->second.firstStartMs, sample.startMs);
+            delta->second.lastEndMs = std::max(delta->second.lastEndMs, sample.endMs);
+            delta->second.tier = std::min(delta->second.tier, tier);
+        }
+        ++delta->second.count;
+        return true;
+    });
+}
+
+void SampleWriter::commit() {
+    if (!transaction_)
+        throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("the write is finished")});
+    guarded([this] {
+        for (auto& [type, changes] : changes_)
+            finishType(type, changes);
+        transaction_->commit();
+    });
+    transaction_.reset();
+    writeLock_.unlock();
+    if (!changes_.empty() && committed_)
+        committed_();
+}
+
+qint64 SampleWriter::sourceId(const std::string& name) {
+    if (const auto found = sourceIds_.find(name); found != sourceIds_.end())
+        return found->second;
+    const QString displayName = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString key = storage::sourceNameKey(displayName);
+    qint64 id = 0;
+    sqlite::Statement select = connection_->prepare("SELECT id FROM sources WHERE name_key = ?1");
+    select.bind(1, key);
+    if (select.step()) {
+        id = select.int64(0);
+    } else {
+        sqlite::Statement insert =
+            connection_->prepare("INSERT INTO sources(name, name_key) VALUES(?1, ?2) RETURNING id");
+        insert.bind(1, displayName).bind(2, key);
+        insert.step();
+        id = insert.int64(0);
+    }
+    sourceIds_.emplace(name, id);
+    return id;
+}
+
+SampleWriter::TypeChanges& SampleWriter::changesOf(QuantityType type) {
+    auto found = changes_.find(type);
+    if (found == changes_.end()) {
+        TypeChanges changes{storage::SourceRanking::load(*connection_, type), {}, {}, {}};
+        changes.written.minStartMs = std::numeric_limits<qint64>::max();
+        changes.written.maxEndMs = std::numeric_limits<qint64>::min();
+        found = changes_.emplace(type, std::move(changes)).first;
+    }
+    return found->second;
+}
+
+void SampleWriter::finishType(QuantityType type, TypeChanges& changes) {
+    for (const auto& [source, delta] : changes.sources) {
+        sqlite::Statement statement = connection_->prepare(mergeTypeSource);
+        statement.bind(1, type.raw())
+            .bind(2, source)
+            .bind(3, delta.firstStartMs)
+            .bind(4, delta.lastEndMs)
+            .bind(5, delta.tier)
+            .bind(6, delta.count);
+        statement.run();
+    }
+    const auto ranking = storage::SourceRanking::load(*connection_, type);
+    if (ranking.keepsOrderOf(changes.rankingBefore)) {
+        for (const auto& [fromDay, toDay] : changes.days.ranges())
+            storage::rebuildTotals(*connection_, type, ranking, fromDay, toDay);
+    } else {
+        // Sources changed places (an earlier first sample, a new tier): every overlap may count
+        // differently now.
+        storage::rebuildAllTotals(*connection_, type, ranking);
+    }
+    storage::recordChange(*connection_, type, changes.written);
+}
+
+} // namespace dv

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/healthstore/HealthStorage.h"
+#include "platform/healthstore/HealthTypes.h"
+#include "platform/healthstore/Sqlite.h"
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace dv {
+
+// One write transaction of the health store. Samples added here are invisible to everyone else
+// until commit; a writer destroyed without commit (an error, a cancelled or killed import) leaves
+// the store exactly as it was. Adding a sample that is already stored (same type, times, value,
+// source and user-entered mark) adds nothing, so importing a file twice is harmless.
+//
+// Obtained from SqliteHealthStore::beginWrite; used by one thread. Throws HealthStoreFailure.
+class SampleWriter {
+public:
+    SampleWriter(sqlite::ConnectionPool& connections, std::mutex& writeMutex, qint64 insertedMs,
+                 std::function<void()> committed);
+    ~SampleWriter();
+    SampleWriter(const SampleWriter&) = delete;
+    SampleWriter& operator=(const SampleWriter&) = delete;
+
+    // True when the sample was new. The value must be finite and not negative, the end not before
+    // the start.
+    bool add(const QuantitySample& sample);
+    void commit();
+
+    qint64 addedCount() const { return added_; }
+
+private:
+    // Merged ranges of UTC day numbers touched by the write.
+    class DaySet {
+    public:
+        void add(qint64 fromDay, qint64 toDay);
+        const std::map<qint64, qint64>& ranges() const { return ranges_; }
+
+    private:
+        std::map<qint64, qint64> ranges_;
+        qint64 lastFrom_ = 1;
+        qint64 lastTo_ = 0;
+    };
+    struct SourceDelta {
+        qint64 firstStartMs;
+        qint64 lastEndMs;
+        int tier;
+        qint64 count;
+    };
+    struct TypeChanges {
+        storage::SourceRanking rankingBefore;
+        DaySet days;
+        SamplePredicate::WrittenRange written;
+        std::map<qint64, SourceDelta> sources;
+    };
+
+    qint64 sourceId(const std::string& name);
+    TypeChanges& changesOf(QuantityType type);
+    void finishType(QuantityType type, TypeChanges& changes);
+    template <typename F>
+    auto guarded(F&& work) -> decltype(work());
+
+    std::unique_lock<std::mutex> writeLock_;
+    sqlite::ConnectionPool::Lease connection_;
+    std::optional<sqlite::Transaction> transaction_;
+    qint64 insertedMs_;
+    std::function<void()> committed_;
+    std::unordered_map<std::string, qint64> sourceIds_;
+    std::map<QuantityType, TypeChanges> changes_;
+    qint64 added_ = 0;
+};
+
+} // namespace dv

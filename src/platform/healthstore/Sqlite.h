@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dv::sqlite {
+
+// A failed SQLite call; caught where the store reports errors.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// A prepared statement borrowed from its connection's cache; reset when it goes out of scope.
+// Every value reaches SQL through a bound parameter.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {}
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, qint64 value);
+    Statement& bind(int index, int value) { return bind(index, static_cast<qint64>(value)); }
+    Statement& bind(int index, double value);
+    Statement& bind(int index, std::string_view utf8);
+    Statement& bind(int index, const QString& text);
+
+    // Steps once; true when a row is ready.
+    bool step();
+    // Steps to the end.
+    void run();
+
+    qint64 int64(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
+    QString text(int column) const;
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_;
+};
+
+// One connection, used by one thread at a time. Statements are prepared once and cached by
+// the address of their SQL text, which is always a string literal.
+class Connection {
+public:
+    // Opens (and creates) the database file; throws Error.
+    explicit Connection(const QString& path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Statement prepare(const char* sql);
+    // Runs SQL without parameters (schema, pragmas, transaction control).
+    void exec(const char* sql);
+    // Rows changed by the last statement.
+    int changes() const;
+    qint64 singleInteger(const char* sql);
+
+private:
+    sqlite3* db_ = nullptr;
+    std::unordered_map<const char*, sqlite3_stmt*> statements_;
+};
+
+// Begins a transaction and rolls it back unless committed.
+class Transaction {
+public:
+    enum class Kind { read, write };
+    Transaction(Connection& connection, Kind kind);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Connection& connection_;
+    bool open_ = true;
+};
+
+// Connections to one database file, opened on demand and reused.
+class ConnectionPool {
+public:
+    explicit ConnectionPool(QString path) : path_(std::move(path)) {}
+
+    class Lease {
+    public:
+        Lease(ConnectionPool& pool, std::unique_ptr<Connection> connection)
+            : pool_(&pool), connection_(std::move(connection)) {}
+        ~Lease();
+        Lease(Lease&& other) noexcept = default;
+        Lease& operator=(Lease&&) = delete;
+        Lease(const Lease&) = delete;
+        Connection& operator*() const { return *connection_; }
+        Connection* operator->() const { return connection_.get(); }
+
+    private:
+        ConnectionPool* pool_;
+        std::unique_ptr<Connection> connection_;
+    };
+
+    // Throws Error when a new connection cannot be opened.
+    Lease acquire();
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Connection>> idle_;
+};
+
+} // namespace dv::sqlite
