@@ -17,5 +17,7 @@ std::span<const Command> commands();
 
 int runDefaultsCommand(CommandContext& context);
 int runAnalyticsCommand(CommandContext& context);
+int runConfigCommand(CommandContext& context);
+int runOpenCommand(CommandContext& context);
 
 } // namespace dv
