@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application/ApplicationDeeplinking.h"
 #include "platform/reactive/CurrentValueSubject.h"
 
 #include <QDBusConnection>
@@ -26,10 +27,14 @@ std::optional<UserInterfaceIdiom> userInterfaceIdiomNamed(const QString& name);
 
 // The application as the desktop sees it: its state, opening URLs elsewhere, the launcher's badge and
 // quick actions, and the device idiom.
-class Application final : public QObject {
+class Application final : public QObject, public ApplicationDeeplinking {
     Q_OBJECT
 
 public:
+    // The page of the app's own settings. The desktop has no system page per app, so the app shows
+    // its own settings screen for it.
+    static const QString openSettingsURLString;
+
     // The launcher entry (badge and quick actions) is signalled on this bus. Create it after the
     // QGuiApplication; without one the app counts as in the background.
     explicit Application(QDBusConnection bus);
@@ -41,6 +46,9 @@ public:
     // Hands a URL to the desktop (browser, mail client). Only for URLs the app itself made; links
     // from outside never come here. False when the desktop refused it or there is no desktop.
     bool open(const QUrl& url);
+    // Only the settings page: links that reach openDeeplink() never go to the desktop.
+    bool canOpenURL(const QUrl& url) const;
+    void openDeeplink(const QString& urlText) override;
 
     // The count on the launcher icon; 0 hides it. Docks that follow the Unity launcher API show it.
     void setApplicationIconBadgeNumber(int number);
@@ -52,6 +60,10 @@ public:
     void setUserInterfaceIdiom(UserInterfaceIdiom idiom);
     // Phone below 7 inches diagonal, tablet below 13, desktop from there or when the size is unknown.
     static UserInterfaceIdiom idiomForScreenSize(const QSizeF& millimetres);
+
+signals:
+    // The app's settings page was asked for; the main window shows its settings screen.
+    void settingsPageRequested();
 
 private:
     void followFocus(QWindow* window);
