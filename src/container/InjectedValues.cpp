@@ -6,7 +6,10 @@
 #include "analytics/AnalyticsService.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "health/HealthKitRoles.h"
 #include "host/Bundle.h"
+#include "host/HapticFeedback.h"
+#include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
@@ -115,6 +118,23 @@ InjectedMember<DeepLinkManager>& InjectedValues::deepLinkManager() {
 
 InjectedMember<VornOneDeepLinkManager>& InjectedValues::vornOneDeepLinkManager() {
     static auto& member = registered<VornOneDeepLinkManager>([] { return std::make_shared<VornOneDeepLinkManager>(); });
+    return member;
+}
+
+InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
+    static auto& member = registered<HealthKitPermissioning>([]() -> std::shared_ptr<HealthKitPermissioning> {
+        qFatal("healthPermissionManager is provided by the health manager");
+    });
+    return member;
+}
+
+InjectedMember<ScreenNavigating>& InjectedValues::navigation() {
+    static auto& member = registered<ScreenNavigating>([] { return std::make_shared<ScreenNavigator>(); });
+    return member;
+}
+
+InjectedMember<HapticFeedback>& InjectedValues::hapticFeedback() {
+    static auto& member = registered<HapticFeedback>([] { return std::make_shared<HapticFeedback>(); });
     return member;
 }
 

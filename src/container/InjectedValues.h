@@ -18,6 +18,9 @@ class Application;
 class Bundle;
 class DeepLinkManager;
 class VornOneDeepLinkManager;
+class HealthKitPermissioning;
+class ScreenNavigating;
+class HapticFeedback;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -48,6 +51,12 @@ struct InjectedValues {
     static InjectedMember<DeepLinkManager>& deepLinkManager();
     // Takes the umbrella's links and notification buttons.
     static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
+
+    // The health permission role of the health-kit manager.
+    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();
+    // The window's stack of pushed screens.
+    static InjectedMember<ScreenNavigating>& navigation();
+    static InjectedMember<HapticFeedback>& hapticFeedback();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();
