@@ -61,17 +61,18 @@ AppInstanceServer::AppInstanceServer(QString profileDirectory, QObject* parent)
 }
 
 bool AppInstanceServer::listen() {
-    if (server_.listen(name_))
-        return true;
-    if (server_.serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // A socket left by an app that ended without cleaning up can go; a live one stays.
+    // Listening replaces whatever socket file is there, so a live app is asked first.
     QLocalSocket probe;
     probe.connectToServer(name_);
     if (probe.waitForConnected(500)) {
         qCInfo(lcInstance) << "another app on this profile already receives links";
         return false;
     }
+    if (server_.listen(name_))
+        return true;
+    // A socket left by an app that ended without cleaning up.
+    if (server_.serverError() != QAbstractSocket::AddressInUseError)
+        return false;
     QLocalServer::removeServer(name_);
     return server_.listen(name_);
 }

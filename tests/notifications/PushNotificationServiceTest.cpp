@@ -68,6 +68,8 @@ struct ResponseCase {
     QStringList queuedActions;
 };
 
+void PrintTo(const ResponseCase& c, std::ostream* out) { *out << c.name; }
+
 class PushResponseTest : public ::testing::TestWithParam<ResponseCase> {
 protected:
     PushResponseTest() {

@@ -84,6 +84,8 @@ struct ServerEvent {
     std::optional<QString> expectedAction;  // nothing: no response
 };
 
+void PrintTo(const ServerEvent& event, std::ostream* out) { *out << event.name; }
+
 class NotificationResponseTest : public NotificationCenterTest, public ::testing::WithParamInterface<ServerEvent> {};
 
 TEST_P(NotificationResponseTest, ServerEventBecomesTheResponse) {
