@@ -41,24 +41,30 @@ ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& e
             QString::fromUtf8(process.readAllStandardError()).remove(QRegularExpression(QStringLiteral("QStandardPaths:[^\n]*\n")))};
 }
 
-TEST(OpenCommandTest, HandsTheLinkToTheAppRunningOnTheSameProfile) {
+// Stands in for the app window on a profile of its own: listens and notes each link it takes.
+struct ListeningApp {
+    ListeningApp() {
+        QObject::connect(&server, &AppInstanceServer::linkReceived, [this](const QUrl& url) { received.append(url); });
+    }
     QTemporaryDir profile;
-    AppInstanceServer app(profile.path());
-    ASSERT_TRUE(app.listen());
+    AppInstanceServer server{profile.path()};
     QList<QUrl> received;
-    QObject::connect(&app, &AppInstanceServer::linkReceived, [&received](const QUrl& url) { received.append(url); });
+};
 
-    const ProgramRun run = runProgram({QStringLiteral("--profile"), profile.path(), QStringLiteral("open"),
-                                QStringLiteral("https://links.dorezvorn.app/home?from=mail")});
+TEST(OpenCommandTest, HandsTheLinkToTheAppRunningOnTheSameProfile) {
+    ListeningApp app;
+    ASSERT_TRUE(app.server.listen());
+    const ProgramRun run = runProgram({QStringLiteral("--profile"), app.profile.path(), QStringLiteral("open"),
+                                       QStringLiteral("https://links.dorezvorn.app/home?from=mail")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("dorez-vorn open: delivered to the running app\n"));
-    EXPECT_EQ(received, QList<QUrl>{QUrl(QStringLiteral("https://links.dorezvorn.app/home?from=mail"))});
+    EXPECT_EQ(app.received, QList<QUrl>{QUrl(QStringLiteral("https://links.dorezvorn.app/home?from=mail"))});
 
     QTemporaryDir otherProfile;
     const ProgramRun elsewhere = runProgram(
         {QStringLiteral("--profile"), otherProfile.path(), QStringLiteral("open"), QStringLiteral("dorezvorn:///home")});
     EXPECT_EQ(elsewhere.exitCode, 1) << "another profile has its own channel";
-    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(app.received.size(), 1);
 }
 
 TEST(OpenCommandTest, FailsWithOneLineWhenNoAppRunsAndThereIsNoDisplay) {
@@ -116,19 +122,17 @@ QByteArray exchange(const QString& profile, const QByteArray& request) {
 }
 
 TEST(AppInstanceServerTest, TakesOneValidLinkPerConnectionAndNothingOversized) {
-    QTemporaryDir profile;
-    AppInstanceServer app(profile.path());
-    ASSERT_TRUE(app.listen());
-    QList<QUrl> received;
-    QObject::connect(&app, &AppInstanceServer::linkReceived, [&received](const QUrl& url) { received.append(url); });
+    ListeningApp app;
+    ASSERT_TRUE(app.server.listen());
+    const QString profile = app.profile.path();
 
-    EXPECT_EQ(exchange(profile.path(), "dorezvorn:///home\n"), QByteArray("ok\n"));
-    EXPECT_EQ(exchange(profile.path(), "\n"), QByteArray("refused\n"));
-    EXPECT_EQ(exchange(profile.path(), "dorezvorn:///a b\n"), QByteArray("refused\n"));
-    EXPECT_EQ(exchange(profile.path(), QByteArray(20000, 'a')), QByteArray()) << "cut off without an answer";
-    EXPECT_EQ(received, QList<QUrl>{QUrl(QStringLiteral("dorezvorn:///home"))});
+    EXPECT_EQ(exchange(profile, "dorezvorn:///home\n"), QByteArray("ok\n"));
+    EXPECT_EQ(exchange(profile, "\n"), QByteArray("refused\n"));
+    EXPECT_EQ(exchange(profile, "dorezvorn:///a b\n"), QByteArray("refused\n"));
+    EXPECT_EQ(exchange(profile, QByteArray(20000, 'a')), QByteArray()) << "cut off without an answer";
+    EXPECT_EQ(app.received, QList<QUrl>{QUrl(QStringLiteral("dorezvorn:///home"))});
 
-    AppInstanceServer second(profile.path());
+    AppInstanceServer second(profile);
     EXPECT_FALSE(second.listen()) << "one app per profile receives links";
 }
 
