@@ -6,9 +6,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTimer>
-
 #include <functional>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,9 +47,10 @@ void waitFor(QLocalSocket& socket, const std::function<bool()>& done) {
 } // namespace
 
 QString appInstanceChannelName(const QString& profileDirectory) {
-    const QByteArray profile = QCryptographicHash::hash(profileDirectory.toUtf8(), QCryptographicHash::Sha256);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/dorez-vorn-") +
-           QString::fromLatin1(profile.toHex().left(16));
+    const QByteArray profile =
+        QCryptographicHash::hash(profileDirectory.toUtf8(), QCryptographicHash::Sha256);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/dorez-vorn-") + QString::fromLatin1(profile.toHex().left(16));
 }
 
 AppInstanceServer::AppInstanceServer(QString profileDirectory, QObject* parent)
@@ -110,7 +109,8 @@ LinkDelivery sendLinkToRunningInstance(const QString& profileDirectory, const QU
         return LinkDelivery::noRunningInstance;
     socket.write(url.toEncoded() + '\n');
     waitFor(socket, [&] { return socket.canReadLine(); });
-    return socket.canReadLine() && socket.readLine() == tookLink ? LinkDelivery::delivered : LinkDelivery::refused;
+    return socket.canReadLine() && socket.readLine() == tookLink ? LinkDelivery::delivered
+                                                                 : LinkDelivery::refused;
 }
 
 } // namespace dv

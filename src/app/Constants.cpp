@@ -15,12 +15,24 @@ QString debugDescription(const QString& text) {
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': quoted += QStringLiteral("\\\""); break;
-        case '\\': quoted += QStringLiteral("\\\\"); break;
-        case '\n': quoted += QStringLiteral("\\n"); break;
-        case '\r': quoted += QStringLiteral("\\r"); break;
-        case '\t': quoted += QStringLiteral("\\t"); break;
-        case '\0': quoted += QStringLiteral("\\0"); break;
+        case '"':
+            quoted += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            quoted += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            quoted += QStringLiteral("\\n");
+            break;
+        case '\r':
+            quoted += QStringLiteral("\\r");
+            break;
+        case '\t':
+            quoted += QStringLiteral("\\t");
+            break;
+        case '\0':
+            quoted += QStringLiteral("\\0");
+            break;
         default:
             if (c.category() == QChar::Other_Control)
                 quoted += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
@@ -48,7 +60,8 @@ namespace APIConstants {
 namespace BuildConfiguration {
 
 QString localizedDescription(Error error) {
-    return QStringLiteral("The operation couldn\u2019t be completed. (iOS_StepsVorn.BuildConfiguration.Error error %1.)")
+    return QStringLiteral(
+               "The operation couldn\u2019t be completed. (iOS_StepsVorn.BuildConfiguration.Error error %1.)")
         .arg(static_cast<int>(error));
 }
 

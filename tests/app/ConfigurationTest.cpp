@@ -9,7 +9,6 @@
 
 #include <QJsonObject>
 #include <QUrl>
-
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -52,11 +51,13 @@ TEST_F(ConfigurationTest, ADecipherableValueIsReturnedWithoutAWord) {
 TEST_F(ConfigurationTest, FailuresGiveTheEmptyStringAfterOneWarningThatNamesTheKeyOnly) {
     const std::pair<QString, QString> cases[] = {
         {APIConstants::supabaseKeyKey,
-         QStringLiteral("\"⚠️ Retreiving VornSupabaseBaseKey failed, error: The operation couldn’t be completed. "
-                        "(iOS_StepsVorn.BuildConfiguration.Error error 0.)\"\n")},
+         QStringLiteral(
+             "\"⚠️ Retreiving VornSupabaseBaseKey failed, error: The operation couldn’t be completed. "
+             "(iOS_StepsVorn.BuildConfiguration.Error error 0.)\"\n")},
         {APIConstants::adjustTokenKey,
-         QStringLiteral("\"⚠️ Retreiving VORNAdjustToken failed, error: The operation couldn’t be completed. "
-                        "(iOS_StepsVorn.BuildConfiguration.Error error 1.)\"\n")},
+         QStringLiteral(
+             "\"⚠️ Retreiving VORNAdjustToken failed, error: The operation couldn’t be completed. "
+             "(iOS_StepsVorn.BuildConfiguration.Error error 1.)\"\n")},
         {APIConstants::oneSignalIdKey, QStringLiteral("\"⚠️ VORNOneSignalID not found\"\n")},
     };
     for (const auto& [key, expected] : cases) {
@@ -78,7 +79,8 @@ TEST_F(ConfigurationTest, AnotherKeyFromTheEnvironmentDoesNotDecipherAndIsNeverP
 TEST_F(ConfigurationTest, TheRawReaderThrowsTheMatchingError) {
     EXPECT_EQ(BuildConfiguration::value<QUrl>(APIConstants::oneSignalIdKey),
               QUrl(QStringLiteral("bm90IGVuY2lwaGVyZWQgYXQgYWxs")));
-    EXPECT_THROW(BuildConfiguration::value<QString>(QStringLiteral("VORNMissing")), BuildConfiguration::Error);
+    EXPECT_THROW(BuildConfiguration::value<QString>(QStringLiteral("VORNMissing")),
+                 BuildConfiguration::Error);
     try {
         BuildConfiguration::value<QString>(APIConstants::adjustTokenKey);
         FAIL() << "a number is not text";
@@ -104,7 +106,8 @@ TEST(CompiledConfigurationTest, EveryKeyOfTheBundledDictionaryDeciphersWithTheBu
 TEST(DisplayNameTest, IsTheDictionarysTextElseTheAppsName) {
     test::TestProfile profile;
     const std::pair<QJsonObject, QString> cases[] = {
-        {{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("Dorez Vorn Beta")}}, QStringLiteral("Dorez Vorn Beta")},
+        {{{QStringLiteral("CFBundleDisplayName"), QStringLiteral("Dorez Vorn Beta")}},
+         QStringLiteral("Dorez Vorn Beta")},
         {{{QStringLiteral("CFBundleDisplayName"), 7}}, QStringLiteral("Dorez Vorn")},
         {{}, QStringLiteral("Dorez Vorn")},
     };

@@ -1,4 +1,5 @@
 #include "app/DeepLinkManager.h"
+
 #include "app/SceneDelegate.h"
 #include "platform/application/Application.h"
 #include "support/FocusedWindow.h"
@@ -13,11 +14,15 @@
 namespace dv {
 namespace {
 
-QUrl url(const char* text) { return QUrl(QString::fromUtf8(text)); }
+QUrl url(const char* text) {
+    return QUrl(QString::fromUtf8(text));
+}
 
 class DeepLinkManagerTest : public ::testing::Test {
 protected:
-    DeepLinkManagerTest() { InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus())); }
+    DeepLinkManagerTest() {
+        InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus()));
+    }
 
     test::TestProfile profile_;
     test::RecordingLinks links_;
@@ -26,8 +31,12 @@ protected:
 
 TEST(LastPathComponentTest, FollowsTheUrlsPath) {
     const std::pair<const char*, const char*> cases[] = {
-        {"dorezvorn:///home", "home"},         {"dorezvorn://open/home", "home"}, {"dorezvorn:home", "home"},
-        {"https://links.dorezvorn.app/a/home/", "home"}, {"dorezvorn://home", ""},  {"https://links.dorezvorn.app/", "/"},
+        {"dorezvorn:///home", "home"},
+        {"dorezvorn://open/home", "home"},
+        {"dorezvorn:home", "home"},
+        {"https://links.dorezvorn.app/a/home/", "home"},
+        {"dorezvorn://home", ""},
+        {"https://links.dorezvorn.app/", "/"},
         {"https://links.dorezvorn.app/%76ornOne", "vornOne"},
     };
     for (const auto& [text, expected] : cases)
@@ -36,8 +45,9 @@ TEST(LastPathComponentTest, FollowsTheUrlsPath) {
 
 TEST_F(DeepLinkManagerTest, AppSpecificRoutingTakesOnlyHome) {
     const std::pair<const char*, bool> cases[] = {
-        {"dorezvorn:///home", true},  {"https://links.dorezvorn.app/x/home", true}, {"dorezvorn:home", true},
-        {"dorezvorn:///homes", false}, {"dorezvorn:///vornOne", false},                {"dorezvorn://home", false},
+        {"dorezvorn:///home", true},     {"https://links.dorezvorn.app/x/home", true},
+        {"dorezvorn:home", true},        {"dorezvorn:///homes", false},
+        {"dorezvorn:///vornOne", false}, {"dorezvorn://home", false},
         {"dorezvorn:", false},
     };
     for (const auto& [text, expected] : cases)
@@ -57,8 +67,8 @@ TEST_F(DeepLinkManagerTest, OpenUrlAsksTheUmbrellaFirstForItsLinksAndAnswersTrue
         {"dorezvorn:///vornOne", false, true, true},
         {"https://links.dorezvorn.app/vornOne", true, true, false},
         {"https://links.dorezvorn.app/home", true, false, true},
-        {"dorezvorn:", false, false, true},                      // an empty path is still a path
-        {"https://example.com/vornOne", true, false, false},     // not the app's: nobody sees it
+        {"dorezvorn:", false, false, true},                  // an empty path is still a path
+        {"https://example.com/vornOne", true, false, false}, // not the app's: nobody sees it
     };
     for (const OpenCase& c : cases) {
         links_.vornOne->takes = c.umbrellaTakes;
@@ -66,7 +76,8 @@ TEST_F(DeepLinkManagerTest, OpenUrlAsksTheUmbrellaFirstForItsLinksAndAnswersTrue
         links_.manager->routed.clear();
         EXPECT_TRUE(manager().openURL(url(c.link))) << c.link;
         EXPECT_EQ(!links_.vornOne->links.isEmpty(), c.umbrellaAsked) << c.link;
-        EXPECT_EQ(links_.manager->routed, c.reachesTheApp ? QList<QUrl>{url(c.link)} : QList<QUrl>{}) << c.link;
+        EXPECT_EQ(links_.manager->routed, c.reachesTheApp ? QList<QUrl>{url(c.link)} : QList<QUrl>{})
+            << c.link;
         for (const VornActionSource source : links_.manager->sources)
             EXPECT_EQ(source, VornActionSource::scene);
     }
@@ -85,8 +96,8 @@ TEST_F(DeepLinkManagerTest, UniversalLinksGoToTheUmbrellaThenTheApp) {
     manager().openUniversalLink(url("https://links.dorezvorn.app/vornOne"));
     manager().openUniversalLink(url("https://links.dorezvorn.app/home"));
     EXPECT_EQ(links_.vornOne->links.size(), 2);
-    EXPECT_EQ(links_.manager->routed,
-              (QList<QUrl>{url("https://links.dorezvorn.app/vornOne"), url("https://links.dorezvorn.app/home")}));
+    EXPECT_EQ(links_.manager->routed, (QList<QUrl>{url("https://links.dorezvorn.app/vornOne"),
+                                                   url("https://links.dorezvorn.app/home")}));
 }
 
 TEST_F(DeepLinkManagerTest, PendingLinksAndActionsWaitUntilTheUiIsLoadedThenGoInOrder) {
@@ -100,8 +111,10 @@ TEST_F(DeepLinkManagerTest, PendingLinksAndActionsWaitUntilTheUiIsLoadedThenGoIn
 
     manager().setAppUILoaded();
     manager().checkForPendingDeepLinks();
-    EXPECT_EQ(links_.manager->routed, (QList<QUrl>{url("dorezvorn:///home"), url("https://links.dorezvorn.app/home")}));
-    EXPECT_EQ(links_.manager->sources, (QList<VornActionSource>{VornActionSource::scene, VornActionSource::notification}));
+    EXPECT_EQ(links_.manager->routed,
+              (QList<QUrl>{url("dorezvorn:///home"), url("https://links.dorezvorn.app/home")}));
+    EXPECT_EQ(links_.manager->sources,
+              (QList<VornActionSource>{VornActionSource::scene, VornActionSource::notification}));
     EXPECT_EQ(links_.vornOne->buttonActions, QStringList{QStringLiteral("open_offer")});
     EXPECT_TRUE(manager().pendingDeepLinks().isEmpty());
     EXPECT_TRUE(manager().pendingActionIdentifiers().isEmpty());
@@ -112,7 +125,8 @@ TEST_F(DeepLinkManagerTest, PendingLinksAndActionsWaitUntilTheUiIsLoadedThenGoIn
 
 TEST_F(DeepLinkManagerTest, AForeignLinkIsNeitherQueuedNorRoutedAndTheLogSaysSo) {
     test::LogCapture log;
-    for (const char* foreign : {"https://example.com/home", "file:///home", "http://links.dorezvorn.app/home"}) {
+    for (const char* foreign :
+         {"https://example.com/home", "file:///home", "http://links.dorezvorn.app/home"}) {
         manager().enqueue(url(foreign), VornActionSource::scene);
         EXPECT_FALSE(manager().handleUrl(url(foreign), VornActionSource::scene));
     }
@@ -123,7 +137,7 @@ TEST_F(DeepLinkManagerTest, AForeignLinkIsNeitherQueuedNorRoutedAndTheLogSaysSo)
 
 TEST_F(DeepLinkManagerTest, TheWindowRoutesLinksWhileFocusedAndKeepsThemOtherwise) {
     SceneDelegate scene;
-    scene.willConnect(url("dorezvorn:///home"));  // the app was started with a link
+    scene.willConnect(url("dorezvorn:///home")); // the app was started with a link
     scene.openURLContexts(url("https://links.dorezvorn.app/home"));
     EXPECT_EQ(manager().pendingDeepLinks().size(), 2);
 

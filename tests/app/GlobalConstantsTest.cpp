@@ -1,4 +1,5 @@
 #include "app/GlobalConstants.h"
+
 #include "app/cli/CommandLine.h"
 #include "container/InjectedValues.h"
 #include "platform/application/Application.h"
@@ -18,13 +19,15 @@ TEST(GlobalConstantsTest, TabletAnswersFollowTheIdiomGivenOnTheCommandLine) {
         bool isIPad;
         bool isTablet;
     };
-    for (const Case c : {Case{"phone", false, false}, Case{"tablet", true, true}, Case{"desktop", true, false}}) {
-        applyGlobalOptions(parseGlobalOptions({QStringLiteral("dorez-vorn"), QStringLiteral("--idiom"),
-                                               QString::fromLatin1(c.idiom)}));
+    for (const Case c :
+         {Case{"phone", false, false}, Case{"tablet", true, true}, Case{"desktop", true, false}}) {
+        applyGlobalOptions(parseGlobalOptions(
+            {QStringLiteral("dorez-vorn"), QStringLiteral("--idiom"), QString::fromLatin1(c.idiom)}));
         EXPECT_EQ(GlobalConstants::isIPad(), c.isIPad) << c.idiom;
         EXPECT_EQ(SystemHelper::shared().isTablet(), c.isTablet) << c.idiom;
     }
-    EXPECT_THROW(parseGlobalOptions({QStringLiteral("dorez-vorn"), QStringLiteral("--idiom"), QStringLiteral("watch")}),
+    EXPECT_THROW(parseGlobalOptions(
+                     {QStringLiteral("dorez-vorn"), QStringLiteral("--idiom"), QStringLiteral("watch")}),
                  UsageError);
 }
 

@@ -8,9 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace dv {
@@ -38,13 +36,15 @@ ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& e
     waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(30));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()).remove(QRegularExpression(QStringLiteral("QStandardPaths:[^\n]*\n")))};
+            QString::fromUtf8(process.readAllStandardError())
+                .remove(QRegularExpression(QStringLiteral("QStandardPaths:[^\n]*\n")))};
 }
 
 // Stands in for the app window on a profile of its own: listens and notes each link it takes.
 struct ListeningApp {
     ListeningApp() {
-        QObject::connect(&server, &AppInstanceServer::linkReceived, [this](const QUrl& url) { received.append(url); });
+        QObject::connect(&server, &AppInstanceServer::linkReceived,
+                         [this](const QUrl& url) { received.append(url); });
     }
     QTemporaryDir profile;
     AppInstanceServer server{profile.path()};
@@ -54,34 +54,42 @@ struct ListeningApp {
 TEST(OpenCommandTest, HandsTheLinkToTheAppRunningOnTheSameProfile) {
     ListeningApp app;
     ASSERT_TRUE(app.server.listen());
-    const ProgramRun run = runProgram({QStringLiteral("--profile"), app.profile.path(), QStringLiteral("open"),
-                                       QStringLiteral("https://links.dorezvorn.app/home?from=mail")});
+    const ProgramRun run =
+        runProgram({QStringLiteral("--profile"), app.profile.path(), QStringLiteral("open"),
+                    QStringLiteral("https://links.dorezvorn.app/home?from=mail")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("dorez-vorn open: delivered to the running app\n"));
     EXPECT_EQ(app.received, QList<QUrl>{QUrl(QStringLiteral("https://links.dorezvorn.app/home?from=mail"))});
 
     QTemporaryDir otherProfile;
-    const ProgramRun elsewhere = runProgram(
-        {QStringLiteral("--profile"), otherProfile.path(), QStringLiteral("open"), QStringLiteral("dorezvorn:///home")});
+    const ProgramRun elsewhere = runProgram({QStringLiteral("--profile"), otherProfile.path(),
+                                             QStringLiteral("open"), QStringLiteral("dorezvorn:///home")});
     EXPECT_EQ(elsewhere.exitCode, 1) << "another profile has its own channel";
     EXPECT_EQ(app.received.size(), 1);
 }
 
 TEST(OpenCommandTest, FailsWithOneLineWhenNoAppRunsAndThereIsNoDisplay) {
     QTemporaryDir profile;
-    const ProgramRun run =
-        runProgram({QStringLiteral("--profile"), profile.path(), QStringLiteral("open"), QStringLiteral("dorezvorn:///home")});
+    const ProgramRun run = runProgram({QStringLiteral("--profile"), profile.path(), QStringLiteral("open"),
+                                       QStringLiteral("dorezvorn:///home")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, QStringLiteral("dorez-vorn open: the app is not running and there is no display to start it on\n"));
+    EXPECT_EQ(
+        run.err,
+        QStringLiteral("dorez-vorn open: the app is not running and there is no display to start it on\n"));
 }
 
 TEST(OpenCommandTest, RefusesLinksThatAreNotTheAppsWithOneLine) {
     QTemporaryDir profile;
-    for (const QString& link : {QStringLiteral("https://example.com/home"), QStringLiteral("file:///etc/passwd")}) {
-        const ProgramRun run = runProgram({QStringLiteral("--profile"), profile.path(), QStringLiteral("open"), link});
+    for (const QString& link :
+         {QStringLiteral("https://example.com/home"), QStringLiteral("file:///etc/passwd")}) {
+        const ProgramRun run =
+            runProgram({QStringLiteral("--profile"), profile.path(), QStringLiteral("open"), link});
         EXPECT_EQ(run.exitCode, 2) << link.toStdString();
-        EXPECT_EQ(run.err, QStringLiteral("dorez-vorn open: '%1' is not a dorezvorn: link or an https://links.dorezvorn.app link\n")
-                               .arg(link));
+        EXPECT_EQ(
+            run.err,
+            QStringLiteral(
+                "dorez-vorn open: '%1' is not a dorezvorn: link or an https://links.dorezvorn.app link\n")
+                .arg(link));
     }
 }
 
@@ -96,13 +104,15 @@ TEST(OpenCommandTest, ReachesTheRealAppWindow) {
 
     // The window listens once it has loaded.
     std::optional<ProgramRun> delivered;
-    waitUntil([&] {
-        const ProgramRun run = runProgram(
-            {QStringLiteral("--profile"), profile.path(), QStringLiteral("open"), QStringLiteral("dorezvorn:///home")});
-        if (run.exitCode == 0)
-            delivered = run;
-        return delivered.has_value() || app.state() == QProcess::NotRunning;
-    }, std::chrono::seconds(30));
+    waitUntil(
+        [&] {
+            const ProgramRun run = runProgram({QStringLiteral("--profile"), profile.path(),
+                                               QStringLiteral("open"), QStringLiteral("dorezvorn:///home")});
+            if (run.exitCode == 0)
+                delivered = run;
+            return delivered.has_value() || app.state() == QProcess::NotRunning;
+        },
+        std::chrono::seconds(30));
     app.terminate();
     if (!app.waitForFinished(5000))
         app.kill();
@@ -148,20 +158,25 @@ TEST(AppInstanceServerTest, ReplacesASocketLeftBehindByAnAppThatEnded) {
 }
 
 TEST(ConfigCommandTest, EnciphersForTheBuildKeyAndNeverDeciphers) {
-    const ProgramRun run = runProgram({QStringLiteral("config"), QStringLiteral("encipher"), QStringLiteral("6479123450")});
+    const ProgramRun run =
+        runProgram({QStringLiteral("config"), QStringLiteral("encipher"), QStringLiteral("6479123450")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("6479123450")));
     qunsetenv("DOREZVORN_CONFIG_KEY");
-    EXPECT_EQ(EncryptionManager::decrypt(BuildSettings::configurationKey(), run.out.trimmed()), QStringLiteral("6479123450"));
+    EXPECT_EQ(EncryptionManager::decrypt(BuildSettings::configurationKey(), run.out.trimmed()),
+              QStringLiteral("6479123450"));
 
     QProcessEnvironment badKey;
     badKey.insert(QStringLiteral("DOREZVORN_CONFIG_KEY"), QStringLiteral("abc"));
-    const ProgramRun refused = runProgram({QStringLiteral("config"), QStringLiteral("encipher"), QStringLiteral("x")}, badKey);
+    const ProgramRun refused =
+        runProgram({QStringLiteral("config"), QStringLiteral("encipher"), QStringLiteral("x")}, badKey);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, QStringLiteral("dorez-vorn config: the configuration key is not 64 hexadecimal characters\n"));
+    EXPECT_EQ(refused.err,
+              QStringLiteral("dorez-vorn config: the configuration key is not 64 hexadecimal characters\n"));
 
-    for (const QStringList& wrong : {QStringList{QStringLiteral("config"), QStringLiteral("read"), QStringLiteral("VORNAppID")},
-                                     QStringList{QStringLiteral("config"), QStringLiteral("encipher")}}) {
+    for (const QStringList& wrong :
+         {QStringList{QStringLiteral("config"), QStringLiteral("read"), QStringLiteral("VORNAppID")},
+          QStringList{QStringLiteral("config"), QStringLiteral("encipher")}}) {
         const ProgramRun usage = runProgram(wrong);
         EXPECT_EQ(usage.exitCode, 2);
         EXPECT_EQ(usage.err, QStringLiteral("dorez-vorn config: usage: config encipher VALUE\n"));

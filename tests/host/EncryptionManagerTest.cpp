@@ -1,8 +1,8 @@
 #include "host/EncryptionManager.h"
+
 #include "host/VornDeepLinkManager.h"
 
 #include <QByteArray>
-
 #include <gtest/gtest.h>
 
 namespace dv {
