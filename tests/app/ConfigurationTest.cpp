@@ -59,6 +59,11 @@ TEST_F(ConfigurationTest, FailuresGiveTheEmptyStringAfterOneWarningThatNamesTheK
              "\"⚠️ Retreiving VORNAdjustToken failed, error: The operation couldn’t be completed. "
              "(iOS_StepsVorn.BuildConfiguration.Error error 1.)\"\n")},
         {APIConstants::oneSignalIdKey, QStringLiteral("\"⚠️ VORNOneSignalID not found\"\n")},
+        // The debug form escapes quotes and control characters.
+        {QStringLiteral("Odd\"Key\n"),
+         QStringLiteral(
+             "\"⚠️ Retreiving Odd\\\"Key\\n failed, error: The operation couldn’t be completed. "
+             "(iOS_StepsVorn.BuildConfiguration.Error error 0.)\"\n")},
     };
     for (const auto& [key, expected] : cases) {
         const auto [value, output] = readWithOutput(key);
