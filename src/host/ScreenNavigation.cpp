@@ -9,7 +9,9 @@ namespace dv {
 namespace {
 
 // A view may still be finishing its closing transition when its entry goes.
-void deleteWhenIdle(QObject* object) { object->deleteLater(); }
+void deleteWhenIdle(QObject* object) {
+    object->deleteLater();
+}
 
 } // namespace
 
@@ -37,8 +39,12 @@ void ScreenNavigator::pop() {
     emit depthChanged();
 }
 
-QString ScreenNavigator::topScreen() const { return entries_.empty() ? QString() : entries_.back().screen; }
+QString ScreenNavigator::topScreen() const {
+    return entries_.empty() ? QString() : entries_.back().screen;
+}
 
-QObject* ScreenNavigator::topViewModel() const { return entries_.empty() ? nullptr : entries_.back().viewModel.get(); }
+QObject* ScreenNavigator::topViewModel() const {
+    return entries_.empty() ? nullptr : entries_.back().viewModel.get();
+}
 
 } // namespace dv

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
-
 #include <memory>
 #include <vector>
 

@@ -4,7 +4,6 @@
 #include "host/ScreenNavigation.h"
 
 #include <QPointer>
-
 #include <algorithm>
 
 namespace dv {
@@ -30,8 +29,9 @@ QVariantList VornAppsSettingsCoordinator::sectionList() const {
 
 void VornAppsSettingsCoordinator::refreshSections() {
     QList<HostAppSection> built = builder_ ? builder_() : QList<HostAppSection>{};
-    std::stable_sort(built.begin(), built.end(),
-                     [](const HostAppSection& a, const HostAppSection& b) { return a.position < b.position; });
+    std::stable_sort(built.begin(), built.end(), [](const HostAppSection& a, const HostAppSection& b) {
+        return a.position < b.position;
+    });
     sections_.clear();
     for (const HostAppSection& appSection : built)
         sections_.append(appSection.section);
@@ -62,7 +62,8 @@ void VornAppsSettingsCoordinator::toggleItem(const QString& id, bool isOn) const
 }
 
 SettingsButton::SettingsButton(AppSectionsBuilder appSectionsBuilder, SettingsPresented onSettingsPresented)
-    : appSectionsBuilder_(std::move(appSectionsBuilder)), onSettingsPresented_(std::move(onSettingsPresented)) {}
+    : appSectionsBuilder_(std::move(appSectionsBuilder)),
+      onSettingsPresented_(std::move(onSettingsPresented)) {}
 
 void SettingsButton::press() const {
     auto coordinator = std::make_unique<VornAppsSettingsCoordinator>(appSectionsBuilder_);

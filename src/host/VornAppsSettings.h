@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQmlIntegration>
-
 #include <functional>
 
 namespace dv {
@@ -29,15 +28,15 @@ public:
     enum class ItemType { navigation, toggle };
     Q_ENUM(ItemType)
 
-    QString id;        // fresh on every build of the sections
-    QString title;     // localised
-    QString subtitle;  // empty: none
+    QString id;       // fresh on every build of the sections
+    QString title;    // localised
+    QString subtitle; // empty: none
     QUrl icon;
     AccessoryType accessoryType = AccessoryType::none;
     ItemType itemType = ItemType::navigation;
-    bool isOn = false;  // the switch state when the sections were built
+    bool isOn = false; // the switch state when the sections were built
     std::function<void()> onTap;
-    std::function<void(bool)> onSwitchToggle;  // given the switch's new value
+    std::function<void(bool)> onSwitchToggle; // given the switch's new value
 };
 
 struct SettingsSection {
@@ -47,7 +46,7 @@ struct SettingsSection {
     Q_PROPERTY(QVariantList items READ itemList)
 
 public:
-    QString header;  // empty: none
+    QString header; // empty: none
     QString footer;
     QList<SettingsItem> items;
 

@@ -17,7 +17,8 @@ DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent) : QObject(pa
     applicationDeeplink_ = application;
     buttonColor_ = AppThemeManager::shared().accent();
     analytics_ = InjectedValues::analytics().get();
-    image_ = bundledResourceUrl(QStringLiteral(":/pictures/%1.png").arg(settingsPictureName(interfaceIdiom_)));
+    image_ =
+        bundledResourceUrl(QStringLiteral(":/pictures/%1.png").arg(settingsPictureName(interfaceIdiom_)));
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
         localizeTexts();
         emit textsChanged();
@@ -26,7 +27,8 @@ DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent) : QObject(pa
 
 void DenyPermissionsViewModel::localizeTexts() {
     titleText_ = L10n::localizedString(QStringLiteral("Motion & Fitness Needed"));
-    descriptionText_ = L10n::localizedString(QStringLiteral("This feature requires motion and fitness data."));
+    descriptionText_ =
+        L10n::localizedString(QStringLiteral("This feature requires motion and fitness data."));
     buttonText_ = L10n::localizedString(QStringLiteral("Allow"));
 }
 

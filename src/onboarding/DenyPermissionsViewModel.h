@@ -7,7 +7,6 @@
 #include <QString>
 #include <QUrl>
 #include <QtQmlIntegration>
-
 #include <memory>
 
 namespace dv {

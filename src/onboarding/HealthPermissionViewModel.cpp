@@ -8,9 +8,9 @@
 
 namespace dv {
 
-HealthPermissionViewModel::HealthPermissionViewModel(std::function<void()> cancelHealthPermission, QObject* parent)
-    : QObject(parent),
-      permissionManager_(&InjectedValues::healthPermissionManager),
+HealthPermissionViewModel::HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
+                                                     QObject* parent)
+    : QObject(parent), permissionManager_(&InjectedValues::healthPermissionManager),
       playerItem_(bundledResourceUrl(tutorialVideoResource)),
       cancelHealthPermission_(std::move(cancelHealthPermission)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
@@ -29,9 +29,13 @@ QString HealthPermissionViewModel::descriptionText() const {
                QStringLiteral("Tap “Turn On All” and then “Allow” when the next screen is presented 👉"));
 }
 
-QString HealthPermissionViewModel::buttonText() const { return L10n::localizedString(QStringLiteral("Proceed")); }
+QString HealthPermissionViewModel::buttonText() const {
+    return L10n::localizedString(QStringLiteral("Proceed"));
+}
 
-QString HealthPermissionViewModel::cancelText() const { return L10n::localizedString(QStringLiteral("Cancel")); }
+QString HealthPermissionViewModel::cancelText() const {
+    return L10n::localizedString(QStringLiteral("Cancel"));
+}
 
 void HealthPermissionViewModel::requestAccess() {
     if (isButtonDisabled_)

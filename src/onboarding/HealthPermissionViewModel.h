@@ -6,7 +6,6 @@
 #include <QString>
 #include <QUrl>
 #include <QtQmlIntegration>
-
 #include <functional>
 
 namespace dv {
@@ -31,7 +30,8 @@ public:
     static inline const QString tutorialVideoResource = QStringLiteral(":/video/01_Steps_InApp_Tutor.mp4");
 
     // `cancelHealthPermission` runs on cancel().
-    explicit HealthPermissionViewModel(std::function<void()> cancelHealthPermission, QObject* parent = nullptr);
+    explicit HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
+                                       QObject* parent = nullptr);
 
     QString titleText() const;
     QString descriptionText() const;

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QtQmlIntegration>
-
 #include <optional>
 
 namespace dv {
@@ -23,7 +22,7 @@ QML_NAMED_ELEMENT(InitialViewState)
 enum class State {
     showingHome,
     showingDenyPermission,
-    requestPermission,  // the health permission screen, in a navigation stack
+    requestPermission, // the health permission screen, in a navigation stack
 };
 Q_ENUM_NS(State)
 
@@ -60,7 +59,7 @@ private:
 
     Injected<HealthKitPermissioning> healthPermissionManager_;
     InitialView::State currentState_ = InitialView::State::showingHome;
-    bool didSkipHealthPermission_ = false;  // this run only
+    bool didSkipHealthPermission_ = false; // this run only
     Cancellable cancellable_;
 };
 

@@ -18,9 +18,9 @@ struct ChoiceRow {
 
 public:
     QString title;
-    QString detail;  // the second line; empty: none
+    QString detail; // the second line; empty: none
     QString accessibilityLabel;
-    bool isSelected = false;  // shows the check mark
+    bool isSelected = false; // shows the check mark
 
     friend bool operator==(const ChoiceRow&, const ChoiceRow&) = default;
 };

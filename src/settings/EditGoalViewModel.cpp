@@ -25,13 +25,17 @@ AnalyticsEvent tapEvent(Goal goal) {
 } // namespace
 
 EditGoalViewModel::EditGoalViewModel(QObject* parent)
-    : ChoiceListViewModel(parent), goalManager_(&InjectedValues::goalManager), analytics_(&InjectedValues::analytics) {
+    : ChoiceListViewModel(parent), goalManager_(&InjectedValues::goalManager),
+      analytics_(&InjectedValues::analytics) {
     selectedGoal_ = goalManager_->currentGoal();
     // Goals are delivered on the thread that sets them, which is the main thread.
-    cancellable_ = goalManager_->goalPublisher().sink([this](Goal goal) { setSelectedGoal(goal); }, {.context = this});
+    cancellable_ =
+        goalManager_->goalPublisher().sink([this](Goal goal) { setSelectedGoal(goal); }, {.context = this});
 }
 
-QString EditGoalViewModel::selectedGoalRawValue() const { return selectedGoal_ ? rawValue(*selectedGoal_) : QString(); }
+QString EditGoalViewModel::selectedGoalRawValue() const {
+    return selectedGoal_ ? rawValue(*selectedGoal_) : QString();
+}
 
 void EditGoalViewModel::setSelectedGoal(Goal goal) {
     if (selectedGoal_ == goal)
@@ -47,21 +51,28 @@ void EditGoalViewModel::select(Goal goal) {
     dismiss();
 }
 
-void EditGoalViewModel::onAppear() { analytics_->trackEvent(AnalyticsEvent::dailyGoalStart); }
+void EditGoalViewModel::onAppear() {
+    analytics_->trackEvent(AnalyticsEvent::dailyGoalStart);
+}
 
-void EditGoalViewModel::onDisappear() { analytics_->trackEvent(AnalyticsEvent::dailyGoalEnd); }
+void EditGoalViewModel::onDisappear() {
+    analytics_->trackEvent(AnalyticsEvent::dailyGoalEnd);
+}
 
-QString EditGoalViewModel::title() const { return L10n::localizedString(QStringLiteral("Daily goal")); }
+QString EditGoalViewModel::title() const {
+    return L10n::localizedString(QStringLiteral("Daily goal"));
+}
 
 QList<ChoiceRow> EditGoalViewModel::rows() const {
     const QString stepsPerDay = L10n::localizedString(QStringLiteral("steps per day"));
     QList<ChoiceRow> rows;
     for (Goal goal : goals) {
         const QString title = L10n::localizedString(titleKey(goal));
-        rows.append({.title = title,
-                     .detail = QStringLiteral("%1 %2").arg(spacedDecimalText(dailySteps(goal)), stepsPerDay),
-                     .accessibilityLabel = QStringLiteral("%1, %2 %3").arg(title, dailyStepsText(goal), stepsPerDay),
-                     .isSelected = isSelected(goal)});
+        rows.append(
+            {.title = title,
+             .detail = QStringLiteral("%1 %2").arg(spacedDecimalText(dailySteps(goal)), stepsPerDay),
+             .accessibilityLabel = QStringLiteral("%1, %2 %3").arg(title, dailyStepsText(goal), stepsPerDay),
+             .isSelected = isSelected(goal)});
     }
     return rows;
 }

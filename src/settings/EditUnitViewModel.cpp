@@ -10,10 +10,13 @@ EditUnitViewModel::EditUnitViewModel(QObject* parent)
     : ChoiceListViewModel(parent), unitManager_(&InjectedValues::unitManager) {
     units_ = {Unit::inch, Unit::cm};
     // The current unit arrives at once, so it is selected when construction returns.
-    cancellable_ = unitManager_->unitPublisher().sink([this](Unit unit) { setSelectedUnit(unit); }, {.context = this});
+    cancellable_ =
+        unitManager_->unitPublisher().sink([this](Unit unit) { setSelectedUnit(unit); }, {.context = this});
 }
 
-QString EditUnitViewModel::selectedUnitRawValue() const { return selectedUnit_ ? rawValue(*selectedUnit_) : QString(); }
+QString EditUnitViewModel::selectedUnitRawValue() const {
+    return selectedUnit_ ? rawValue(*selectedUnit_) : QString();
+}
 
 void EditUnitViewModel::setSelectedUnit(Unit unit) {
     if (selectedUnit_ == unit)
@@ -29,13 +32,18 @@ void EditUnitViewModel::select(Unit unit) {
     dismiss();
 }
 
-QString EditUnitViewModel::title() const { return L10n::localizedString(QStringLiteral("Units")); }
+QString EditUnitViewModel::title() const {
+    return L10n::localizedString(QStringLiteral("Units"));
+}
 
 QList<ChoiceRow> EditUnitViewModel::rows() const {
     QList<ChoiceRow> rows;
     for (Unit unit : units_) {
         const QString title = L10n::localizedString(titleKey(unit));
-        rows.append({.title = title, .detail = QString(), .accessibilityLabel = title, .isSelected = isSelected(unit)});
+        rows.append({.title = title,
+                     .detail = QString(),
+                     .accessibilityLabel = title,
+                     .isSelected = isSelected(unit)});
     }
     return rows;
 }

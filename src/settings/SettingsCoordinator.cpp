@@ -32,7 +32,8 @@ SettingsItem item(const char* titleKey, const char* symbol) {
     return item;
 }
 
-SettingsItem switchItem(const char* titleKey, const char* symbol, bool isOn, std::function<void(bool)> onToggle) {
+SettingsItem switchItem(const char* titleKey, const char* symbol, bool isOn,
+                        std::function<void(bool)> onToggle) {
     SettingsItem row = item(titleKey, symbol);
     row.itemType = SettingsItem::ItemType::toggle;
     row.isOn = isOn;
@@ -50,11 +51,9 @@ SettingsItem navigationItem(const char* titleKey, const char* symbol, std::funct
 } // namespace
 
 SettingsCoordinator::SettingsCoordinator(std::shared_ptr<UserDefaults> storage, QObject* parent)
-    : QObject(parent),
-      analytics_(&InjectedValues::analytics),
+    : QObject(parent), analytics_(&InjectedValues::analytics),
       healthPermissionManager_(&InjectedValues::healthPermissionManager),
-      navigation_(&InjectedValues::navigation),
-      hapticFeedback_(&InjectedValues::hapticFeedback),
+      navigation_(&InjectedValues::navigation), hapticFeedback_(&InjectedValues::hapticFeedback),
       storage_(std::move(storage)) {
     observeHealthPermission();
 }

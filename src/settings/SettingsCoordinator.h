@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QtQmlIntegration>
-
 #include <memory>
 
 namespace dv {
@@ -49,7 +48,9 @@ public:
     void refreshHostSections();
 
     VornAppsSettingsCoordinator* vornSettingsCoordinator() const { return vornSettingsCoordinator_; }
-    void setVornSettingsCoordinator(VornAppsSettingsCoordinator* coordinator) { vornSettingsCoordinator_ = coordinator; }
+    void setVornSettingsCoordinator(VornAppsSettingsCoordinator* coordinator) {
+        vornSettingsCoordinator_ = coordinator;
+    }
 
 private:
     void observeHealthPermission();
@@ -61,7 +62,7 @@ private:
     Injected<ScreenNavigating> navigation_;
     Injected<HapticFeedback> hapticFeedback_;
     std::shared_ptr<UserDefaults> storage_;
-    QPointer<VornAppsSettingsCoordinator> vornSettingsCoordinator_;  // the open settings screen's
+    QPointer<VornAppsSettingsCoordinator> vornSettingsCoordinator_; // the open settings screen's
     Cancellable appleHealthSettingsCancellable_;
 };
 

@@ -1,15 +1,14 @@
+#include "onboarding/InitialViewModel.h"
+
 #include "activity/StoredKeys.h"
 #include "container/InjectedValues.h"
 #include "onboarding/HealthPermissionViewModel.h"
-#include "onboarding/InitialViewModel.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
 #include "support/TestProfile.h"
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
-
 #include <variant>
 
 namespace dv {
@@ -27,26 +26,38 @@ struct FlowCase {
     const char* name;
     Status atLaunch;
     State initialState;
-    std::vector<std::pair<Step, State>> steps;  // each step and the state after it
+    std::vector<std::pair<Step, State>> steps; // each step and the state after it
 };
 
 const Skip skip;
 
-void PrintTo(const FlowCase& flow, std::ostream* out) { *out << flow.name; }
+void PrintTo(const FlowCase& flow, std::ostream* out) {
+    *out << flow.name;
+}
 
 const FlowCase flowCases[] = {
-    {"FreshInstall", Status::notDetermined, State::requestPermission,
+    {"FreshInstall",
+     Status::notDetermined,
+     State::requestPermission,
      {{Status::notDetermined, State::requestPermission}, {Status::sharingAuthorized, State::showingHome}}},
-    {"AllDenied", Status::sharingDenied, State::showingHome,
-     {{Status::sharingDenied, State::showingHome}}},
-    {"AuthorisedAtLaunch", Status::sharingAuthorized, State::showingHome,
+    {"AllDenied", Status::sharingDenied, State::showingHome, {{Status::sharingDenied, State::showingHome}}},
+    {"AuthorisedAtLaunch",
+     Status::sharingAuthorized,
+     State::showingHome,
      {{Status::sharingAuthorized, State::showingHome}}},
-    {"AbsentValuesChangeNothing", Status::notDetermined, State::requestPermission,
-     {{std::nullopt, State::requestPermission}, {Status::sharingDenied, State::showingHome},
+    {"AbsentValuesChangeNothing",
+     Status::notDetermined,
+     State::requestPermission,
+     {{std::nullopt, State::requestPermission},
+      {Status::sharingDenied, State::showingHome},
       {std::nullopt, State::showingHome}}},
-    {"FallingBackToNotDeterminedBringsThePermissionScreenBack", Status::sharingAuthorized, State::showingHome,
+    {"FallingBackToNotDeterminedBringsThePermissionScreenBack",
+     Status::sharingAuthorized,
+     State::showingHome,
      {{Status::sharingAuthorized, State::showingHome}, {Status::notDetermined, State::requestPermission}}},
-    {"SkipThenNotDeterminedKeepsHome", Status::notDetermined, State::requestPermission,
+    {"SkipThenNotDeterminedKeepsHome",
+     Status::notDetermined,
+     State::requestPermission,
      {{Status::notDetermined, State::requestPermission},
       {skip, State::showingHome},
       {Status::notDetermined, State::showingHome},
@@ -65,7 +76,7 @@ TEST_P(InitialFlowTest, StateFollowsTheStatusAndTheDismissal) {
     const auto permission = test::installFakeHealthPermission(flow.atLaunch);
     InitialViewModel model;
     EXPECT_EQ(model.currentState(), flow.initialState);
-    processEvents();  // the value present at subscription
+    processEvents(); // the value present at subscription
     EXPECT_EQ(model.currentState(), flow.initialState);
 
     for (std::size_t i = 0; i < flow.steps.size(); ++i) {
@@ -77,12 +88,13 @@ TEST_P(InitialFlowTest, StateFollowsTheStatusAndTheDismissal) {
             screen->cancel();
             // The home screen shows at once; reading is off.
             EXPECT_EQ(model.currentState(), expected);
-            EXPECT_EQ(InjectedValues::userDefaults().get()->boolean(StoredKeys::appleHealthReadingEnabled), false);
+            EXPECT_EQ(InjectedValues::userDefaults().get()->boolean(StoredKeys::appleHealthReadingEnabled),
+                      false);
             ::testing::Mock::VerifyAndClearExpectations(permission.get());
         } else {
             const State before = model.currentState();
             permission->publish(std::get<std::optional<Status>>(step));
-            EXPECT_EQ(model.currentState(), before);  // delivered through the main queue
+            EXPECT_EQ(model.currentState(), before); // delivered through the main queue
             processEvents();
             EXPECT_EQ(model.currentState(), expected);
         }

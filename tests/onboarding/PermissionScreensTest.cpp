@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -32,7 +31,8 @@ TEST_F(HealthPermissionScreenTest, TextsInEnglishAndGerman) {
     EXPECT_EQ(model.titleText(), "Health Data Access Needed");
     EXPECT_EQ(model.descriptionText(),
               "We need to access your steps count in order to provide you the best experience possible.\n\n"
-              "Tap \u201CTurn On All\u201D and then \u201CAllow\u201D when the next screen is presented \U0001F449");
+              "Tap \u201CTurn On All\u201D and then \u201CAllow\u201D when the next screen is presented "
+              "\U0001F449");
     EXPECT_EQ(model.buttonText(), "Proceed");
     EXPECT_EQ(model.cancelText(), "Cancel");
 
@@ -42,7 +42,8 @@ TEST_F(HealthPermissionScreenTest, TextsInEnglishAndGerman) {
     EXPECT_EQ(model.titleText(), "Zugriff auf Gesundheitsdaten erforderlich");
     EXPECT_EQ(model.descriptionText(),
               "Wir benötigen Zugriff auf deine Schrittzahl, um dir das bestmögliche Erlebnis zu bieten.\n\n"
-              "Tippe auf \u201EAlle aktivieren\u201C und dann auf \u201EErlauben\u201C, sobald der nächste Bildschirm "
+              "Tippe auf \u201EAlle aktivieren\u201C und dann auf \u201EErlauben\u201C, sobald der nächste "
+              "Bildschirm "
               "erscheint \U0001F449");
     EXPECT_EQ(model.buttonText(), "Weiter");
     EXPECT_EQ(model.cancelText(), "Abbrechen");
@@ -73,10 +74,10 @@ TEST_F(HealthPermissionScreenTest, TutorialVideoIsBundledAndAMissingOneIsEmpty) 
     EXPECT_EQ(model.playerItem(), QUrl("qrc:/video/01_Steps_InApp_Tutor.mp4"));
     QFile video(HealthPermissionViewModel::tutorialVideoResource);
     ASSERT_TRUE(video.open(QIODevice::ReadOnly));
-    EXPECT_EQ(video.read(12).mid(4, 4), "ftyp");  // an MP4 container
+    EXPECT_EQ(video.read(12).mid(4, 4), "ftyp"); // an MP4 container
 
     EXPECT_EQ(bundledResourceUrl(":/video/missing.mp4"), QUrl());
-    EXPECT_EQ(bundledResourceUrl("/etc/hostname"), QUrl());  // only compiled-in resources
+    EXPECT_EQ(bundledResourceUrl("/etc/hostname"), QUrl()); // only compiled-in resources
 }
 
 class DenyPermissionsScreenTest : public ::testing::Test {
@@ -122,7 +123,8 @@ TEST_F(DenyPermissionsScreenTest, AllowLogsAndAsksForTheAppsSettingsPageEachTime
     model.allow();
     model.allow();
     EXPECT_EQ(settingsRequests.count(), 2);
-    EXPECT_EQ(loggedEventNames(), (QStringList{"Onboarding_Tap_AllowSettings", "Onboarding_Tap_AllowSettings"}));
+    EXPECT_EQ(loggedEventNames(),
+              (QStringList{"Onboarding_Tap_AllowSettings", "Onboarding_Tap_AllowSettings"}));
 }
 
 } // namespace

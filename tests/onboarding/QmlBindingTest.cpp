@@ -9,7 +9,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
-
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(DorezVornPlugin)

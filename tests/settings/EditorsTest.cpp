@@ -9,7 +9,6 @@
 #include "support/TestProfile.h"
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -67,7 +66,7 @@ TEST_F(EditorsTest, GoalEditorTextsFollowTheLanguage) {
 TEST_F(EditorsTest, ChoosingAGoalStoresItLogsItAndDismisses) {
     const std::pair<Goal, const char*> cases[] = {
         {Goal::light, "DailyGoal_Tap_Light"},
-        {Goal::recommended, "DailyGoal_Tap_Recommended"},  // the goal already selected
+        {Goal::recommended, "DailyGoal_Tap_Recommended"}, // the goal already selected
         {Goal::high, "DailyGoal_Tap_High"},
     };
     QStringList events;
@@ -121,7 +120,8 @@ TEST_F(EditorsTest, UnitEditorWithNothingStoredOffersImperialFirstAndChecksMetri
     EXPECT_EQ(editor.title(), "Units");
     const QList<ChoiceRow> rows = editor.rows();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(0), (ChoiceRow{"Imperial system (miles / inches)", "", "Imperial system (miles / inches)", false}));
+    EXPECT_EQ(rows.at(0),
+              (ChoiceRow{"Imperial system (miles / inches)", "", "Imperial system (miles / inches)", false}));
     EXPECT_EQ(rows.at(1), (ChoiceRow{"Metric (km / cm)", "", "Metric (km / cm)", true}));
 
     test::LanguageScope german(QStringLiteral("de"));
@@ -131,8 +131,8 @@ TEST_F(EditorsTest, UnitEditorWithNothingStoredOffersImperialFirstAndChecksMetri
 
 TEST_F(EditorsTest, ChoosingAUnitStoresItTellsEveryObserverAndDismissesWithoutEvents) {
     std::vector<Unit> observed;
-    const Cancellable observer =
-        InjectedValues::unitObserver().get()->unitPublisher().sink([&observed](Unit unit) { observed.push_back(unit); });
+    const Cancellable observer = InjectedValues::unitObserver().get()->unitPublisher().sink(
+        [&observed](Unit unit) { observed.push_back(unit); });
 
     EditUnitViewModel editor;
     QSignalSpy dismissals(&editor, &ChoiceListViewModel::shouldDismissChanged);

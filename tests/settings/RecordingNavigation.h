@@ -4,7 +4,6 @@
 #include "host/ScreenNavigation.h"
 
 #include <QStringList>
-
 #include <memory>
 #include <vector>
 
@@ -18,8 +17,7 @@ public:
         viewModels.push_back(std::move(viewModel));
     }
 
-    template <typename T>
-    T* last() const {
+    template <typename T> T* last() const {
         return viewModels.empty() ? nullptr : qobject_cast<T*>(viewModels.back().get());
     }
 

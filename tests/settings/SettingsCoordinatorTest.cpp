@@ -1,19 +1,19 @@
+#include "settings/SettingsCoordinator.h"
+
+#include "RecordingNavigation.h"
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "host/HapticFeedback.h"
-#include "RecordingNavigation.h"
 #include "settings/EditGoalViewModel.h"
 #include "settings/EditUnitViewModel.h"
-#include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
 #include "support/LanguageScope.h"
 #include "support/LoggedEvents.h"
 #include "support/TestProfile.h"
 
-#include <QSignalSpy>
 #include <QSet>
-
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -62,7 +62,7 @@ TEST_F(SettingsCoordinatorTest, SectionWithNothingStored) {
         bool isOn;
     };
     const Expected expected[] = {
-        {Type::toggle, Accessory::none, true},  // reading is on while nothing is stored
+        {Type::toggle, Accessory::none, true}, // reading is on while nothing is stored
         {Type::navigation, Accessory::disclosureIndicator, false},
         {Type::navigation, Accessory::disclosureIndicator, false},
         {Type::toggle, Accessory::none, false},
@@ -107,7 +107,7 @@ TEST_F(SettingsCoordinatorTest, HapticsTwiceStoresTrueThenFalseAndLogsOnlySwitch
     row("Haptics").onSwitchToggle(true);
     EXPECT_EQ(storage->boolean(StoredKeys::haptics), false);
     EXPECT_FALSE(row("Haptics").isOn);
-    EXPECT_EQ(haptics.impactCount(), 1);  // switched off: no feedback
+    EXPECT_EQ(haptics.impactCount(), 1); // switched off: no feedback
     EXPECT_EQ(loggedEventNames(), QStringList{"Settings_SwitchON_Haptics"});
 }
 
@@ -129,7 +129,7 @@ TEST_F(SettingsCoordinatorTest, HealthSwitchOffStoresFalseLogsAndRefreshesTheOpe
     EXPECT_EQ(storage->boolean(StoredKeys::appleHealthReadingEnabled), false);
     EXPECT_EQ(loggedEventNames(), QStringList{"Settings_SwitchOFF_AppleHealth"});
 
-    EXPECT_EQ(refreshes.count(), 0);  // the refresh is a task of its own
+    EXPECT_EQ(refreshes.count(), 0); // the refresh is a task of its own
     processEvents();
     EXPECT_EQ(refreshes.count(), 1);
     EXPECT_FALSE(frame->sections().at(0).items.at(0).isOn);
@@ -165,7 +165,7 @@ TEST_F(SettingsCoordinatorTest, OnlyPermissionValuesAfterTheFirstRefresh) {
     VornAppsSettingsCoordinator* frame = openSettings();
     QSignalSpy refreshes(frame, &VornAppsSettingsCoordinator::sectionsChanged);
     processEvents();
-    EXPECT_EQ(refreshes.count(), 0);  // the value present at subscription
+    EXPECT_EQ(refreshes.count(), 0); // the value present at subscription
 
     // The value itself is not inspected: repeats and absent values refresh as well.
     permission->publish(HKAuthorizationStatus::sharingAuthorized);

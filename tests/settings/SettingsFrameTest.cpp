@@ -1,11 +1,10 @@
+#include "RecordingNavigation.h"
 #include "host/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
-#include "RecordingNavigation.h"
 #include "support/TestProfile.h"
 
 #include <QPointer>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -67,10 +66,11 @@ TEST(SettingsFrameTest, RowActionsAreFoundByTheIdOfTheCurrentBuild) {
         ++build;
         HostAppSection appSection;
         appSection.section.items = {
-            namedItem(QStringLiteral("tap%1").arg(build), [&] {
-                calls.append("tap");
-                frame->refreshSections();  // an action may rebuild the rows it came from
-            }),
+            namedItem(QStringLiteral("tap%1").arg(build),
+                      [&] {
+                          calls.append("tap");
+                          frame->refreshSections(); // an action may rebuild the rows it came from
+                      }),
             namedItem(QStringLiteral("switch%1").arg(build), {},
                       [&](bool isOn) { calls.append(isOn ? "on" : "off"); }),
         };
@@ -80,9 +80,9 @@ TEST(SettingsFrameTest, RowActionsAreFoundByTheIdOfTheCurrentBuild) {
 
     owner.tapItem("tap1-id");
     EXPECT_EQ(build, 2);
-    owner.tapItem("tap1-id");     // a row of an earlier build
-    owner.toggleItem("tap2-id", true);  // a row without a switch
-    owner.tapItem("switch2-id");  // a row without a tap action
+    owner.tapItem("tap1-id");          // a row of an earlier build
+    owner.toggleItem("tap2-id", true); // a row without a switch
+    owner.tapItem("switch2-id");       // a row without a tap action
     owner.toggleItem("switch2-id", false);
     owner.toggleItem("nothing", true);
     EXPECT_EQ(calls, (QStringList{"tap", "off"}));
@@ -126,7 +126,7 @@ TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(firstViewModel);
 
-    navigator.pop();  // nothing left
+    navigator.pop(); // nothing left
     EXPECT_EQ(navigator.depth(), 0);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/reactive/CurrentValueSubject.h"
 
 #include <gmock/gmock.h>
-
 #include <memory>
 #include <optional>
 
@@ -19,7 +18,9 @@ class MockHealthPermission : public HealthKitPermissioning {
 public:
     explicit MockHealthPermission(HKAuthorizationStatus initial) : status(initial), current(initial) {
         ON_CALL(*this, authorizationStatus()).WillByDefault([this] { return current; });
-        ON_CALL(*this, authorizationStatusPublisher()).WillByDefault([this] { return status.eraseToAnyPublisher(); });
+        ON_CALL(*this, authorizationStatusPublisher()).WillByDefault([this] {
+            return status.eraseToAnyPublisher();
+        });
         ON_CALL(*this, isAppleHealthReadingEnabled()).WillByDefault([] {
             return InjectedValues::userDefaults().get()->appleHealthReadingEnabled();
         });
@@ -30,7 +31,8 @@ public:
     }
 
     MOCK_METHOD(HKAuthorizationStatus, authorizationStatus, (), (const, override));
-    MOCK_METHOD(AnyPublisher<std::optional<HKAuthorizationStatus>>, authorizationStatusPublisher, (), (const, override));
+    MOCK_METHOD(AnyPublisher<std::optional<HKAuthorizationStatus>>, authorizationStatusPublisher, (),
+                (const, override));
     MOCK_METHOD(bool, isAppleHealthReadingEnabled, (), (const, override));
     MOCK_METHOD(void, requestPermission, (), (override));
     MOCK_METHOD(void, setAppleHealthReading, (bool), (override));
