@@ -4,6 +4,8 @@
 #include "activity/UnitManager.h"
 #include "activity/UserDefaults.h"
 #include "platform/clock/Clock.h"
+#include "platform/healthstore/AuthorizationPrompter.h"
+#include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
 
 #include <mutex>
@@ -63,6 +65,21 @@ InjectedMember<UnitManaging>& InjectedValues::unitManager() {
 
 InjectedMember<UnitObserving>& InjectedValues::unitObserver() {
     static auto& member = registered<UnitObserving>([] { return unitManager().get(); });
+    return member;
+}
+
+InjectedMember<AuthorizationPrompter>& InjectedValues::healthAccessPrompter() {
+    static auto& member = registered<AuthorizationPrompter>([] {
+        return std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
+    });
+    return member;
+}
+
+InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
+    static auto& member = registered<SqliteHealthStore>([] {
+        return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
+                                                   clock().get(), healthAccessPrompter().get());
+    });
     return member;
 }
 

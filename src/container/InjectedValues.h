@@ -11,6 +11,8 @@ class GoalManaging;
 class GoalObserving;
 class UnitManaging;
 class UnitObserving;
+class AuthorizationPrompter;
+class SqliteHealthStore;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -27,6 +29,12 @@ struct InjectedValues {
     static InjectedMember<GoalObserving>& goalObserver();  // derived: the goalManager object
     static InjectedMember<UnitManaging>& unitManager();
     static InjectedMember<UnitObserving>& unitObserver();  // derived: the unitManager object
+
+    // Asks the user for read access to health data; until the app installs its access sheet,
+    // requests are dismissed (the command line stores answers with `authorize`).
+    static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
+    // The device health store of the profile ("health.sqlite").
+    static InjectedMember<SqliteHealthStore>& healthStore();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

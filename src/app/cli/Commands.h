@@ -16,5 +16,10 @@ struct Command {
 std::span<const Command> commands();
 
 int runDefaultsCommand(CommandContext& context);
+int runImportCommand(CommandContext& context);
+int runDemoCommand(CommandContext& context);
+int runAddCommand(CommandContext& context);
+int runSourcesCommand(CommandContext& context);
+int runAuthorizeCommand(CommandContext& context);
 
 } // namespace dv
