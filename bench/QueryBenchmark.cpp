@@ -53,14 +53,21 @@ int mergedQuery(SqliteHealthStore& healthStore, DateComponents interval, const Q
     return done.get_future().get();
 }
 
-void BM_MergedYearByMonth(benchmark::State& state) {
-    SqliteHealthStore& profile = store(5);
-    const QDateTime from = Calendar::current().adding(CalendarUnit::Month, -11, now());
+// Measures the merged query from `back` units before now to now; it must find `expected` buckets
+// with steps.
+void measureMergedQuery(benchmark::State& state, int years, DateComponents interval, CalendarUnit unit, int back,
+                        int expected) {
+    SqliteHealthStore& profile = store(years);
+    const QDateTime from = Calendar::current().adding(unit, -back, now());
     int buckets = 0;
     for (auto _ : state)
-        buckets = mergedQuery(profile, DateComponents{1, 0, 0}, from);
-    if (buckets != 12)
-        state.SkipWithError("expected 12 months with steps");
+        buckets = mergedQuery(profile, interval, from);
+    if (buckets != expected)
+        state.SkipWithError("unexpected buckets without steps");
+}
+
+void BM_MergedYearByMonth(benchmark::State& state) {
+    measureMergedQuery(state, 5, DateComponents{1, 0, 0}, CalendarUnit::Month, 11, 12);
 }
 
 void BM_NaiveSumGroupBy(benchmark::State& state) {
@@ -83,18 +90,13 @@ void BM_NaiveSumGroupBy(benchmark::State& state) {
 }
 
 void BM_WeekByDays(benchmark::State& state) {
-    SqliteHealthStore& profile = store(static_cast<int>(state.range(0)));
-    const QDateTime from = Calendar::current().adding(CalendarUnit::Day, -6, now());
-    int buckets = 0;
-    for (auto _ : state)
-        buckets = mergedQuery(profile, DateComponents{0, 1, 0}, from);
-    if (buckets != 7)
-        state.SkipWithError("expected 7 days with steps");
+    measureMergedQuery(state, static_cast<int>(state.range(0)), DateComponents{0, 1, 0}, CalendarUnit::Day, 6, 7);
 }
 
-BENCHMARK(BM_MergedYearByMonth)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NaiveSumGroupBy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_WeekByDays)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+// Wall time: the merged query's work happens on a store thread.
+BENCHMARK(BM_MergedYearByMonth)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_NaiveSumGroupBy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WeekByDays)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
@@ -106,10 +108,10 @@ int main(int argc, char** argv) {
     bench::profileDatabase(5);
     bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double merged = reporter.times("BM_MergedYearByMonth").real;
-    const double naive = reporter.times("BM_NaiveSumGroupBy").real;
-    const double week1 = reporter.times("BM_WeekByDays/1").real;
-    const double week5 = reporter.times("BM_WeekByDays/5").real;
+    const double merged = reporter.times("BM_MergedYearByMonth/real_time").real;
+    const double naive = reporter.times("BM_NaiveSumGroupBy/real_time").real;
+    const double week1 = reporter.times("BM_WeekByDays/1/real_time").real;
+    const double week5 = reporter.times("BM_WeekByDays/5/real_time").real;
     if (merged > 0 && naive > 0)
         std::printf("\n12-month query, 5-year profile: naive SUM GROUP BY / merged = %.1fx faster (floor 10x)\n",
                     naive / merged);

@@ -19,7 +19,9 @@ namespace dv {
 // the store exactly as it was. Adding a sample that is already stored (same type, times, value,
 // source and user-entered mark) adds nothing, so importing a file twice is harmless.
 //
-// Obtained from SqliteHealthStore::beginWrite; used by one thread. Throws HealthStoreFailure.
+// Obtained from SqliteHealthStore::beginWrite and used by one thread at a time; created and
+// committed (or dropped) on the same thread, which holds the store's write lock meanwhile.
+// Throws HealthStoreFailure.
 class SampleWriter {
 public:
     SampleWriter(sqlite::ConnectionPool& connections, std::mutex& writeMutex, qint64 insertedMs,
