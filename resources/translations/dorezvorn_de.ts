@@ -9,5 +9,17 @@
     <message><source>High</source><translation>Hoch</translation></message>
     <message><source>Imperial system (miles / inches)</source><translation>Angloamerikanisches System (Meilen / Zoll)</translation></message>
     <message><source>Metric (km / cm)</source><translation>Metrisch (km / cm)</translation></message>
+    <message><source>steps</source><translation>Schritte</translation></message>
+    <message><source>out of</source><translation>von</translation></message>
+    <message><source>Daily goal</source><translation>Tagesziel</translation></message>
+    <message><source>Calories</source><translation>Kalorien</translation></message>
+    <message><source>Distance</source><translation>Distanz</translation></message>
+    <message><source>kcal</source><translation>kcal</translation></message>
+    <message><source>km</source><translation>km</translation></message>
+    <message><source>Miles</source><translation>Meilen</translation></message>
+    <message><source>Daily</source><translation>Täglich</translation></message>
+    <message><source>Weekly</source><translation>Wöchentlich</translation></message>
+    <message><source>Monthly</source><translation>Monatlich</translation></message>
+    <message><source>Annual</source><translation>Jährlich</translation></message>
 </context>
 </TS>

@@ -1,11 +1,11 @@
 #include "activity/StepRecord.h"
 
-#include <QUuid>
+#include "platform/identity/NewIdentifier.h"
 
 namespace dv {
 
 StepRecord StepRecord::make(int stepCount, Category recordType, double goal, const QDateTime& date) {
-    return StepRecord{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), stepCount, recordType, goal, date};
+    return StepRecord{newIdentifier(), stepCount, recordType, goal, date};
 }
 
 std::optional<StepRecord::Category> categoryFromRawValue(int raw) {

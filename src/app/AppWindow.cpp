@@ -1,7 +1,14 @@
 #include "app/AppWindow.h"
 
+#include "app/AppDelegate.h"
+#include "app/AppInstanceChannel.h"
+#include "app/DeepLinkManager.h"
+#include "app/SceneDelegate.h"
+#include "app/cli/CommandLine.h"
+#include "container/InjectedValues.h"
 #include "host/Fonts.h"
 #include "host/LocalizationManager.h"
+#include "platform/profile/Profile.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,9 +19,14 @@
 
 namespace dv {
 
-int runAppWindow(const QString& screenshotPath) {
+int runAppWindow(const GlobalOptions& options) {
+    const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
     LocalizationManager::shared();
+    AppDelegate appDelegate;
+    appDelegate.applicationDidFinishLaunching();
+    SceneDelegate sceneDelegate;
+    sceneDelegate.willConnect(options.launchLink);
 
     QQmlApplicationEngine engine;
     int status = 0;
@@ -25,11 +37,23 @@ int runAppWindow(const QString& screenshotPath) {
     engine.load(QUrl(QString::fromLatin1(mainQmlUrl)));
     if (engine.rootObjects().isEmpty())
         return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window)
+        return 1;
+    // The root window is the app's UI: links wait only until it has the focus.
+    DeepLinkManager::shared()->setAppUILoaded();
+
+    AppInstanceServer instanceServer(InjectedValues::profile().get()->directory());
+    if (instanceServer.listen()) {
+        QObject::connect(&instanceServer, &AppInstanceServer::linkReceived, window,
+                         [&sceneDelegate, window](const QUrl& url) {
+                             sceneDelegate.openURLContexts(url);
+                             window->raise();
+                             window->requestActivate();
+                         });
+    }
 
     if (!screenshotPath.isEmpty()) {
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
-        if (!window)
-            return 1;
         // Two frames: the first may still be laying out fonts.
         QTimer::singleShot(300, window, [window, screenshotPath] {
             const QImage image = window->grabWindow();

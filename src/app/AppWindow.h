@@ -6,11 +6,14 @@ class QQmlApplicationEngine;
 
 namespace dv {
 
+struct GlobalOptions;
+
 // The URL of the root window's QML.
 inline constexpr const char* mainQmlUrl = "qrc:/DorezVorn/app/Main.qml";
 
 // Loads the root window and runs the event loop. With a screenshot path the window is rendered
-// once, saved as PNG and the app exits (0 when the file was written).
-int runAppWindow(const QString& screenshotPath);
+// once, saved as PNG and the app exits (0 when the file was written). A launch link waits until the
+// window has the focus; links from `dorez-vorn open` arrive through the profile's instance channel.
+int runAppWindow(const GlobalOptions& options);
 
 } // namespace dv

@@ -37,5 +37,5 @@ int main(int argc, char* argv[]) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     dv::applyGlobalOptions(options);
-    return dv::runAppWindow(options.screenshotPath);
+    return dv::runAppWindow(options);
 }

@@ -3,9 +3,17 @@
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
 #include "activity/UserDefaults.h"
+#include "analytics/AnalyticsService.h"
+#include "app/Constants.h"
+#include "app/DeepLinkManager.h"
+#include "host/Bundle.h"
+#include "host/VornOneDeepLinkManager.h"
+#include "platform/analytics/AnalyticsClient.h"
+#include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/AuthorizationPrompter.h"
 #include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/notifications/FreedesktopNotificationCenter.h"
 #include "platform/profile/Profile.h"
 
 #include <mutex>
@@ -80,6 +88,50 @@ InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
         return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
                                                    clock().get(), healthAccessPrompter().get());
     });
+    return member;
+}
+
+InjectedMember<AnalyticsClient>& InjectedValues::analyticsClient() {
+    static auto& member = registered<AnalyticsClient>([] {
+        const auto folder = profile().get();
+        return std::make_shared<AnalyticsClient>(folder->filePath(analyticsOutboxFileName),
+                                                 AnalyticsUploadSettings::load(folder->filePath(analyticsSettingsFileName)),
+                                                 clock().get());
+    });
+    return member;
+}
+
+InjectedMember<AnalyticsProtocol>& InjectedValues::analytics() {
+    static auto& member = registered<AnalyticsProtocol>([] { return AnalyticsService::shared(); });
+    return member;
+}
+
+InjectedMember<UserNotificationCenter>& InjectedValues::notificationCenter() {
+    static auto& member = registered<UserNotificationCenter>([] {
+        return std::make_shared<FreedesktopNotificationCenter>(QDBusConnection::sessionBus(), Constants::displayName());
+    });
+    return member;
+}
+
+InjectedMember<Application>& InjectedValues::application() {
+    static auto& member = registered<Application>([] { return std::make_shared<Application>(QDBusConnection::sessionBus()); });
+    return member;
+}
+
+InjectedMember<Bundle>& InjectedValues::mainBundle() {
+    static auto& member =
+        registered<Bundle>([] { return std::make_shared<Bundle>(Bundle::fromFile(Bundle::infoDictionaryResource)); });
+    return member;
+}
+
+InjectedMember<DeepLinkManager>& InjectedValues::deepLinkManager() {
+    static auto& member = registered<DeepLinkManager>(
+        [] { return std::make_shared<DeepLinkManager>(std::make_shared<VornDynamicLinksHandler>()); });
+    return member;
+}
+
+InjectedMember<VornOneDeepLinkManager>& InjectedValues::vornOneDeepLinkManager() {
+    static auto& member = registered<VornOneDeepLinkManager>([] { return std::make_shared<VornOneDeepLinkManager>(); });
     return member;
 }
 

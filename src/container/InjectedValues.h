@@ -13,6 +13,13 @@ class UnitManaging;
 class UnitObserving;
 class AuthorizationPrompter;
 class SqliteHealthStore;
+class AnalyticsClient;
+class AnalyticsProtocol;
+class UserNotificationCenter;
+class Application;
+class Bundle;
+class DeepLinkManager;
+class VornOneDeepLinkManager;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -35,6 +42,20 @@ struct InjectedValues {
     static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
     // The device health store of the profile ("health.sqlite").
     static InjectedMember<SqliteHealthStore>& healthStore();
+
+    // The analytics client of the profile (outbox, uploads when configured).
+    static InjectedMember<AnalyticsClient>& analyticsClient();
+    // The shared AnalyticsService.
+    static InjectedMember<AnalyticsProtocol>& analytics();
+    // The desktop's notification centre on the session bus; local and push notifications share it.
+    static InjectedMember<UserNotificationCenter>& notificationCenter();
+    // State, badge, quick actions and device idiom. First read after the QGuiApplication exists.
+    static InjectedMember<Application>& application();
+    // The app's information dictionary, compiled in.
+    static InjectedMember<Bundle>& mainBundle();
+    static InjectedMember<DeepLinkManager>& deepLinkManager();
+    // Takes the umbrella's links and notification buttons.
+    static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

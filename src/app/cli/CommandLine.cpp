@@ -4,6 +4,7 @@
 #include "container/InjectedValues.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
+#include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 
@@ -19,9 +20,16 @@ QString takeValue(const QStringList& arguments, int& index) {
     return arguments.at(++index);
 }
 
+UserInterfaceIdiom parseIdiom(const QString& name) {
+    if (const auto idiom = userInterfaceIdiomNamed(name))
+        return *idiom;
+    throw UsageError{QStringLiteral("--idiom: '%1' is not phone, tablet or desktop").arg(name)};
+}
+
 void printHelp(QTextStream& out) {
-    out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--screenshot PNG] [COMMAND ...]\n\n"
-        << "With no command the app window opens.\n\ncommands:\n";
+    out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
+        << "                  [--link URL] [COMMAND ...]\n\n"
+        << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
     for (const Command& command : commands())
         out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
 }
@@ -46,6 +54,10 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments) {
             options.now = parseCommandLineTime(takeValue(arguments, index), argument);
         else if (argument == "--screenshot")
             options.screenshotPath = takeValue(arguments, index);
+        else if (argument == "--idiom")
+            options.idiom = parseIdiom(takeValue(arguments, index));
+        else if (argument == "--link")
+            options.launchLink = QUrl(takeValue(arguments, index), QUrl::StrictMode);
         else if (argument == "--help" || argument == "-h")
             options.command = QStringLiteral("help");
         else if (argument.startsWith("--"))
@@ -65,6 +77,8 @@ void applyGlobalOptions(const GlobalOptions& options) {
         InjectedValues::profile().set(std::make_shared<Profile>(options.profileDirectory));
     if (options.now)
         InjectedValues::clock().set(std::make_shared<FixedClock>(*options.now));
+    if (options.idiom)
+        InjectedValues::application().get()->setUserInterfaceIdiom(*options.idiom);
 }
 
 int runCommand(const GlobalOptions& options) {

@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QUrl>
 
 #include <optional>
 
 namespace dv {
+
+enum class UserInterfaceIdiom;
 
 // What every subcommand gets: its own arguments and the two output streams. Global options
 // (--profile, --now) are already applied to the container when a command runs.
@@ -27,6 +30,8 @@ struct GlobalOptions {
     QString profileDirectory;      // empty: the user's data folder
     std::optional<QDateTime> now;  // --now ISO-8601
     QString screenshotPath;        // render the window to this PNG and exit
+    std::optional<UserInterfaceIdiom> idiom;  // --idiom phone|tablet|desktop
+    std::optional<QUrl> launchLink;           // --link URL: a link for the window to open
     QString command;               // empty: open the app window
     QStringList commandArguments;
 };
@@ -34,7 +39,7 @@ struct GlobalOptions {
 // Parses global options; throws UsageError.
 GlobalOptions parseGlobalOptions(const QStringList& arguments);
 
-// Applies the global options to the container (profile folder, clock).
+// Applies the global options to the container (profile folder, clock, device idiom).
 void applyGlobalOptions(const GlobalOptions& options);
 
 // Runs a subcommand and returns the process exit status.

@@ -16,6 +16,11 @@ std::span<const Command> commands() {
                 runAddCommand},
         Command{"sources", "steps|distance|energy [--priority [NAME...]]", runSourcesCommand},
         Command{"authorize", "TYPE...|--all allow|deny|reset", runAuthorizeCommand},
+        Command{"analytics", "tail [--follow]: the analytics events recorded (name, time, parameters)", runAnalyticsCommand},
+        Command{"config", "encipher VALUE: the stored text of a value for the information dictionary",
+                runConfigCommand},
+        Command{"open", "URL: hand a dorezvorn: or app https link to the running app (or start it)",
+                runOpenCommand},
     };
     return table;
 }

@@ -21,5 +21,8 @@ int runDemoCommand(CommandContext& context);
 int runAddCommand(CommandContext& context);
 int runSourcesCommand(CommandContext& context);
 int runAuthorizeCommand(CommandContext& context);
+int runAnalyticsCommand(CommandContext& context);
+int runConfigCommand(CommandContext& context);
+int runOpenCommand(CommandContext& context);
 
 } // namespace dv

@@ -1,0 +1,26 @@
+#include "analytics/AnalyticsStartup.h"
+
+#include "analytics/FirebaseAnalyticsReporter.h"
+#include "container/InjectedValues.h"
+#include "host/VornDatabase.h"
+#include "host/VornInjectedValues.h"
+#include "platform/analytics/AnalyticsClient.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace dv {
+
+QFuture<void> configureAnalyticsAtStartup() {
+    const auto client = InjectedValues::analyticsClient().get();
+    client->configure();
+    client->setLoggerLevel(AnalyticsLoggerLevel::error);
+    VornInjected::Values::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>());
+    return QtConcurrent::run([client] {
+        auto& database = VornDatabase::shared();
+        const auto profile = database.getCurrentUserProfile([&database] { return database.userIdFromJWT(); });
+        if (profile)
+            client->setAnalyticsCollectionEnabled(profile->analyticsCollectionEnabled.value_or(true));
+    });
+}
+
+} // namespace dv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "analytics/VornAnalytics.h"
+#include "container/Injected.h"
+
+namespace dv {
+class AnalyticsClient;
+}
+
+namespace dv::VornAnalytics {
+
+// The tracker that logs to the analytics client, with every space and "/" in event, parameter
+// and user-property names turned into "_".
+class FireAnalytics final : public VornAnalyticsProtocol {
+public:
+    FireAnalytics();
+
+    void trackEvent(const QString& name, const std::optional<AnalyticsProperties>& properties) override;
+    void setDefaultParameters(const std::optional<AnalyticsProperties>& properties) override;
+    // A value without a user-property text (an array) is skipped.
+    void setUserProperties(const AnalyticsProperties& properties) override;
+
+private:
+    Injected<AnalyticsClient> client_;
+};
+
+} // namespace dv::VornAnalytics

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "container/Injected.h"
+#include "host/FirebaseAnalyticsAdapterReporting.h"
+
+namespace dv {
+
+class AnalyticsClient;
+
+// The host library's direct path to the analytics client: names and keys are logged as given.
+class FirebaseAnalyticsReporter final : public FirebaseAnalyticsAdapterReporting {
+public:
+    FirebaseAnalyticsReporter();
+    // An empty dictionary logs the event without parameters.
+    void logEvent(const QString& name, const QVariantMap& parameters) override;
+
+private:
+    Injected<AnalyticsClient> client_;
+};
+
+} // namespace dv

@@ -1,0 +1,68 @@
+#include "analytics/VornAnalyticsProxy.h"
+
+#include "analytics/FireAnalytics.h"
+
+namespace dv::VornAnalytics {
+
+namespace {
+
+std::shared_ptr<VornAnalyticsProtocol> makeTracker(AnalyticsTracker kind) {
+    switch (kind) {
+    case AnalyticsTracker::firebase:
+        return std::make_shared<FireAnalytics>();
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<VornAnalyticsProtocol>> makeTrackers(const std::vector<AnalyticsTracker>& kinds) {
+    std::vector<std::shared_ptr<VornAnalyticsProtocol>> trackers;
+    for (const AnalyticsTracker kind : kinds)
+        trackers.push_back(makeTracker(kind));
+    return trackers;
+}
+
+} // namespace
+
+VornAnalyticsProxy::VornAnalyticsProxy(const std::vector<AnalyticsTracker>& trackers) : trackers_(makeTrackers(trackers)) {}
+
+void VornAnalyticsProxy::trackEvent(const QString& name, const std::optional<AnalyticsProperties>& properties) {
+    for (const auto& tracker : trackers_)
+        tracker->trackEvent(name, properties);
+}
+
+void VornAnalyticsProxy::setDefaultParameters(const std::optional<AnalyticsProperties>& properties) {
+    for (const auto& tracker : trackers_)
+        tracker->setDefaultParameters(properties);
+}
+
+void VornAnalyticsProxy::setUserProperties(const AnalyticsProperties& properties) {
+    for (const auto& tracker : trackers_)
+        tracker->setUserProperties(properties);
+}
+
+template <typename Operation>
+void VornAnalyticsProxy::forEachExtended(Operation operation) {
+    for (const auto& tracker : trackers_) {
+        if (auto* extended = dynamic_cast<VornAnalyticsExtendedProtocol*>(tracker.get()))
+            operation(*extended);
+    }
+}
+
+void VornAnalyticsProxy::setExtendedProperties(const AnalyticsProperties& properties) {
+    forEachExtended([&](VornAnalyticsExtendedProtocol& tracker) { tracker.setExtendedProperties(properties); });
+}
+
+void VornAnalyticsProxy::applicationDidLaunch() {
+    forEachExtended([](VornAnalyticsExtendedProtocol& tracker) { tracker.applicationDidLaunch(); });
+}
+
+// `firebase` is the only kind.
+std::shared_ptr<FireAnalytics> VornAnalyticsProxy::tracker(AnalyticsTracker) const {
+    for (const auto& tracker : trackers_) {
+        if (auto fire = std::dynamic_pointer_cast<FireAnalytics>(tracker))
+            return fire;
+    }
+    return nullptr;
+}
+
+} // namespace dv::VornAnalytics

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analytics/VornAnalytics.h"
+
+#include <vector>
+
+namespace dv::VornAnalytics {
+
+// Forwards every call to each of its trackers in order, on the caller's thread. The extended
+// operations reach only trackers that support them.
+class VornAnalyticsProxy final : public VornAnalyticsExtendedProtocol, public VornAnalyticsProxyProtocol {
+public:
+    // One new tracker per element, in order, duplicates kept.
+    explicit VornAnalyticsProxy(const std::vector<AnalyticsTracker>& trackers);
+
+    const std::vector<std::shared_ptr<VornAnalyticsProtocol>>& trackers() const { return trackers_; }
+
+    void trackEvent(const QString& name, const std::optional<AnalyticsProperties>& properties) override;
+    void setDefaultParameters(const std::optional<AnalyticsProperties>& properties) override;
+    void setUserProperties(const AnalyticsProperties& properties) override;
+    void setExtendedProperties(const AnalyticsProperties& properties) override;
+    void applicationDidLaunch() override;
+    std::shared_ptr<FireAnalytics> tracker(AnalyticsTracker kind) const override;
+
+private:
+    template <typename Operation>
+    void forEachExtended(Operation operation);
+
+    const std::vector<std::shared_ptr<VornAnalyticsProtocol>> trackers_;
+};
+
+} // namespace dv::VornAnalytics

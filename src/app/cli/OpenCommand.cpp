@@ -1,0 +1,58 @@
+#include "app/AppInstanceChannel.h"
+#include "app/BuildSettings.h"
+#include "app/cli/CommandLine.h"
+#include "app/cli/Commands.h"
+#include "container/InjectedValues.h"
+#include "platform/profile/Profile.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace dv {
+
+namespace {
+
+bool hasDisplay() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.startsWith(QLatin1String("offscreen")) || platform.startsWith(QLatin1String("minimal")))
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int runOpenCommand(CommandContext& context) {
+    if (context.arguments.size() != 1)
+        throw UsageError{QStringLiteral("usage: open URL")};
+    const QUrl url(context.arguments.at(0), QUrl::StrictMode);
+    const AcceptedLinks accepted = BuildSettings::acceptedLinks();
+    if (!accepted.accepts(url))
+        throw UsageError{QStringLiteral("'%1' is not a %2: link or an https://%3 link")
+                             .arg(context.arguments.at(0), accepted.scheme, accepted.universalLinkHost)};
+
+    const QString profileDirectory = InjectedValues::profile().get()->directory();
+    switch (sendLinkToRunningInstance(profileDirectory, url)) {
+    case LinkDelivery::delivered:
+        context.out << "dorez-vorn open: delivered to the running app\n";
+        return 0;
+    case LinkDelivery::refused:
+        context.err << "dorez-vorn open: the running app did not take the link\n";
+        return 1;
+    case LinkDelivery::noRunningInstance:
+        break;
+    }
+    if (!hasDisplay()) {
+        context.err << "dorez-vorn open: the app is not running and there is no display to start it on\n";
+        return 1;
+    }
+    const QStringList appArguments{QStringLiteral("--profile"), profileDirectory, QStringLiteral("--link"),
+                                   QString::fromUtf8(url.toEncoded())};
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), appArguments)) {
+        context.err << "dorez-vorn open: could not start the app\n";
+        return 1;
+    }
+    context.out << "dorez-vorn open: started the app with the link\n";
+    return 0;
+}
+
+} // namespace dv

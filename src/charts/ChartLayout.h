@@ -1,0 +1,62 @@
+#pragma once
+
+#include "charts/BarChart.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The history chart's drawing arithmetic; the screen only draws what this computes.
+namespace dv {
+
+struct BarMark {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int y MEMBER y)
+    Q_PROPERTY(QList<QColor> colors MEMBER colors)
+    Q_PROPERTY(bool labelHidden MEMBER labelHidden)
+    Q_PROPERTY(QString accessibilityLabel MEMBER accessibilityLabel)
+
+public:
+    QString name;
+    int y = 0; // on the value axis, in steps of the current goal's scale
+    QList<QColor> colors;
+    bool labelHidden = false; // the category label is drawn clear
+    QString accessibilityLabel;
+};
+
+struct AxisMark {
+    Q_GADGET
+    Q_PROPERTY(int value MEMBER value)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    int value = 0;
+    QString label;
+
+    friend bool operator==(const AxisMark&, const AxisMark&) = default;
+};
+
+struct ChartLayout {
+    QList<BarMark> bars;
+    std::optional<double> barWidth; // none: the chart's automatic width
+    double cornerRadius = 0;
+    std::array<AxisMark, 3> valueAxis; // 0, half the goal and the goal, bottom to top
+};
+
+inline constexpr double fixedBarWidth = 40;
+
+// The bars, value axis and label visibility for items drawn on the scale of `goalSteps`.
+ChartLayout chartLayout(const QList<BarChart::Item>& items, const BarChart::SectionNames& sections,
+                        int goalSteps, bool usesNumericLabels);
+
+// A bar's height: its percent of the goal scale, at least 5 % of it (so empty bars show a stub)
+// and at most all of it (a bar beyond its goal reaches the top line).
+int barY(double value, int goalSteps);
+
+// In a crowded chart of numbered labels (more than 15 items) only even numbers are shown.
+bool hidesCategoryLabel(const QString& name, bool usesNumericLabels, qsizetype itemCount);
+
+} // namespace dv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace dv::SummaryItemView {
+
+// One summary row: an icon, a localised title and a formatted value with its unit.
+struct Item {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QUrl icon MEMBER icon)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString description MEMBER description)
+
+public:
+    QString id;
+    QUrl icon; // a shared symbol image (symbolImage)
+    QString title;
+    QString description; // empty when there is no value
+};
+
+// What a screen reader says for a row: "Calories, 812 kcal" (ending in ", " without a value).
+QString accessibilityLabel(const Item& item);
+
+} // namespace dv::SummaryItemView

@@ -1,0 +1,31 @@
+#include "components/SymbolImages.h"
+
+namespace dv {
+
+QStringList symbolNames() {
+    static const QStringList names{
+        // Home, summary rows and shared check mark.
+        QStringLiteral("checkmark"),
+        QStringLiteral("chevron.forward"),
+        QStringLiteral("figure.walk"),
+        QStringLiteral("flame.fill"),
+        QStringLiteral("ruler.fill"),
+        QStringLiteral("exclamationmark.circle.fill"),
+        // Permission screen's cancel control.
+        QStringLiteral("xmark"),
+        // Settings rows.
+        QStringLiteral("heart.fill"),
+        QStringLiteral("target"),
+        QStringLiteral("waveform"),
+        QStringLiteral("bell.fill"),
+    };
+    return names;
+}
+
+QUrl symbolImage(const QString& name) {
+    if (!symbolNames().contains(name))
+        return {};
+    return QUrl(QStringLiteral("qrc:/symbols/%1.svg").arg(name));
+}
+
+} // namespace dv

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+namespace dv {
+
+// How the host library reports its own events straight to the analytics client.
+class FirebaseAnalyticsAdapterReporting {
+public:
+    virtual ~FirebaseAnalyticsAdapterReporting() = default;
+    virtual void logEvent(const QString& name, const QVariantMap& parameters) = 0;
+};
+
+} // namespace dv

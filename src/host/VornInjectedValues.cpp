@@ -1,0 +1,13 @@
+#include "host/VornInjectedValues.h"
+
+#include "host/FirebaseAnalyticsAdapterReporting.h"
+
+namespace dv::VornInjected {
+
+InjectedMember<FirebaseAnalyticsAdapterReporting>& Values::firebaseAnalyticsReporting() {
+    static auto* member = new InjectedMember<FirebaseAnalyticsAdapterReporting>(
+        [] { return std::shared_ptr<FirebaseAnalyticsAdapterReporting>(); });  // lives for the process
+    return *member;
+}
+
+} // namespace dv::VornInjected

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace dv {
+
+// One event as the analytics client accepted it, with the user it was logged for.
+struct RecordedEvent {
+    qint64 id = 0;  // given by the outbox; grows with every event, never reused
+    QString name;
+    QDateTime time;
+    QJsonObject parameters;
+    std::optional<QString> userId;
+    QJsonObject userProperties;  // name to text
+    QString problem;             // why the protocol would refuse it; such an event is never uploaded
+};
+
+// The durable record of accepted analytics events: a SQLite database in the profile. Every append
+// is committed to disk before it returns, so an accepted event survives the process being killed.
+// Holds at most `capacity` events; the oldest go first and are counted. Also keeps the client's
+// small state (ids, switches) under text keys. A file that is not a readable database is set
+// aside and a new one started. Safe to use from several threads and processes.
+class AnalyticsOutbox {
+public:
+    static constexpr int defaultCapacity = 10000;
+
+    explicit AnalyticsOutbox(QString filePath, int capacity = defaultCapacity);
+    ~AnalyticsOutbox();
+    AnalyticsOutbox(const AnalyticsOutbox&) = delete;
+    AnalyticsOutbox& operator=(const AnalyticsOutbox&) = delete;
+
+    // False when the database could not be opened; then nothing is kept.
+    bool isOpen() const { return db_ != nullptr; }
+    QString filePath() const { return filePath_; }
+
+    // The event's id is ignored. False when it could not be stored.
+    bool append(const RecordedEvent& event);
+    // The oldest events that may be uploaded, oldest first.
+    std::vector<RecordedEvent> pendingUpload(int limit) const;
+    // The newest `count` events, oldest first.
+    std::vector<RecordedEvent> latest(int count) const;
+    // Every event with an id above `id`, oldest first.
+    std::vector<RecordedEvent> after(qint64 id) const;
+    void remove(const std::vector<qint64>& ids);
+    // How many events the capacity has pushed out, ever.
+    qint64 droppedCount() const;
+
+    std::optional<QString> state(const QString& key) const;
+    // No value removes the key.
+    bool setState(const QString& key, const std::optional<QString>& value);
+
+private:
+    // SQLITE_OK, or why the database could not be used.
+    int open();
+    bool execute(const char* sql) const;
+    std::vector<RecordedEvent> select(const char* sql, qint64 argument) const;
+
+    const QString filePath_;
+    const int capacity_;
+    mutable std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+} // namespace dv

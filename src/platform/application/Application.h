@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/reactive/CurrentValueSubject.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QSizeF>
+#include <QUrl>
+#include <optional>
+
+class QWindow;
+
+namespace dv {
+
+enum class ApplicationState {
+    active,     // a window of the app has the focus
+    background, // no window of the app has it, or there is none
+};
+
+// The kind of device the app runs on.
+enum class UserInterfaceIdiom { phone, pad, desktop };
+
+// The idiom named "phone", "tablet" or "desktop"; nothing for any other name.
+std::optional<UserInterfaceIdiom> userInterfaceIdiomNamed(const QString& name);
+
+// The application as the desktop sees it: its state, opening URLs elsewhere, the launcher's badge and
+// quick actions, and the device idiom.
+class Application final : public QObject {
+    Q_OBJECT
+
+public:
+    // The launcher entry (badge and quick actions) is signalled on this bus. Create it after the
+    // QGuiApplication; without one the app counts as in the background.
+    explicit Application(QDBusConnection bus);
+
+    ApplicationState applicationState() const;
+    // The current state first, then every change.
+    AnyPublisher<ApplicationState> applicationStatePublisher() const;
+
+    // Hands a URL to the desktop (browser, mail client). Only for URLs the app itself made; links
+    // from outside never come here. False when the desktop refused it or there is no desktop.
+    bool open(const QUrl& url);
+
+    // The count on the launcher icon; 0 hides it. Docks that follow the Unity launcher API show it.
+    void setApplicationIconBadgeNumber(int number);
+    // The launcher icon's menu of quick actions is emptied.
+    void clearShortcutItems();
+
+    // The override given on the command line, else the primary screen's size.
+    UserInterfaceIdiom userInterfaceIdiom() const;
+    void setUserInterfaceIdiom(UserInterfaceIdiom idiom);
+    // Phone below 7 inches diagonal, tablet below 13, desktop from there or when the size is unknown.
+    static UserInterfaceIdiom idiomForScreenSize(const QSizeF& millimetres);
+
+private:
+    void followFocus(QWindow* window);
+    void updateLauncherEntry(const QVariantMap& properties);
+
+    QDBusConnection bus_;
+    CurrentValueSubject<ApplicationState> stateSubject_{ApplicationState::background};
+    QMetaObject::Connection focusWindowDestroyed_;
+    std::optional<UserInterfaceIdiom> idiomOverride_;
+};
+
+} // namespace dv

@@ -1,0 +1,72 @@
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProcessResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ProcessResult runApp(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(DOREZVORN_EXECUTABLE, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+TEST(CommandLine, DefaultsWriteThenReadKeepsTheType) {
+    QTemporaryDir profile;
+    const QStringList base{"--profile", profile.path(), "defaults"};
+    EXPECT_EQ(runApp(base + QStringList{"write", "notifications", "-int", "1"}).exitCode, 0);
+    EXPECT_EQ(runApp(base + QStringList{"write", "haptics", "-bool", "true"}).exitCode, 0);
+    EXPECT_EQ(runApp(base + QStringList{"write", "progressdate", "-date", "2024-03-15T08:00:00+02:00"}).exitCode, 0);
+    EXPECT_EQ(runApp(base + QStringList{"read", "notifications"}).out, "1 (int)\n");
+    EXPECT_EQ(runApp(base + QStringList{"read", "progressdate"}).out, "2024-03-15T06:00:00.000Z (date)\n");
+    const ProcessResult all = runApp(base + QStringList{"read"});
+    EXPECT_EQ(all.out, "haptics = true (bool)\nnotifications = 1 (int)\nprogressdate = 2024-03-15T06:00:00.000Z (date)\n");
+}
+
+TEST(CommandLine, WrongArgumentsGiveOneLineAndNonZeroExitWithoutWriting) {
+    QTemporaryDir profile;
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    for (const Case& c : {Case{{"defaults", "write", "haptics", "-bool", "maybe"}, 2},
+                          Case{{"defaults", "write", "haptics", "-float", "1"}, 2},
+                          Case{{"defaults", "write", "progressdate", "-date", "yesterday"}, 2},
+                          Case{{"defaults", "read", "absent"}, 1}, Case{{"nonsense"}, 2},
+                          Case{{"--now", "not-a-date", "defaults", "read"}, 2}}) {
+        const ProcessResult run = runApp(QStringList{"--profile", profile.path()} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.arguments.join(' '));
+        EXPECT_EQ(run.err.count('\n'), 1) << qPrintable(run.err);
+    }
+    EXPECT_EQ(runApp({"--profile", profile.path(), "defaults", "read"}).out, "");
+}
+
+TEST(CommandLine, ScreenshotOfTheWindowWithoutADisplay) {
+    QTemporaryDir profile;
+    const QString png = profile.filePath("window.png");
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DISPLAY");
+    const ProcessResult run = runApp({"--profile", profile.path(), "--screenshot", png}, environment);
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(390, 844));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 10) << "not blank";
+}

@@ -1,0 +1,72 @@
+#include "charts/BarChart.h"
+#include "components/SummaryItem.h"
+#include "components/SymbolImages.h"
+#include "support/QtPrinters.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <gtest/gtest.h>
+
+using namespace dv;
+
+TEST(SymbolImages, EverySymbolTheScreensNameIsShippedAndRenders) {
+    const QStringList needed{"checkmark",  "chevron.forward", "figure.walk",
+                             "flame.fill", "ruler.fill",      "exclamationmark.circle.fill",
+                             "xmark"};
+    for (const QString& name : needed)
+        EXPECT_TRUE(symbolNames().contains(name)) << name.toStdString();
+    for (const QString& name : symbolNames()) {
+        const QUrl url = symbolImage(name);
+        EXPECT_EQ(url.toString(), QStringLiteral("qrc:/symbols/%1.svg").arg(name));
+        const QString path = QLatin1Char(':') + url.path();
+        ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << path.toStdString() << ": " << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), QSize(24, 24));
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << name.toStdString();
+    }
+}
+
+TEST(SymbolImages, UnknownNamesHaveNoImage) {
+    EXPECT_TRUE(symbolImage("no.such.symbol").isEmpty());
+    EXPECT_TRUE(symbolImage("").isEmpty());
+    EXPECT_TRUE(symbolImage("../fonts/Comfortaa-Bold").isEmpty());
+}
+
+TEST(SummaryItem, IsSpokenAsTitleCommaDescription) {
+    EXPECT_EQ(SummaryItemView::accessibilityLabel({"id", {}, "Calories", "812 kcal"}), "Calories, 812 kcal");
+    EXPECT_EQ(SummaryItemView::accessibilityLabel({"id", {}, "Distance", ""}), "Distance, ");
+}
+
+TEST(ValueTypes, ScreensReadRowsAndBarsByTheirFieldNames) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\n"
+        "QtObject {\n"
+        "  property var rows; property var bar\n"
+        "  readonly property string row: rows[1].title + '|' + rows[1].description + '|' + rows[1].icon\n"
+        "  readonly property string bottom: bar.colors[0]\n"
+        "  readonly property string label: bar.name + '|' + bar.value + '|' + bar.colors.length\n"
+        "}",
+        QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    object->setProperty("rows",
+                        QVariantList{QVariant::fromValue(SummaryItemView::Item{"1", {}, "Calories", ""}),
+                                     QVariant::fromValue(SummaryItemView::Item{"2", symbolImage("ruler.fill"),
+                                                                               "Distance", "3.46 km"})});
+    object->setProperty("bar", QVariant::fromValue(BarChart::Item{
+                                   "3", "07", 52.5, {QColor(234, 37, 26), QColor(255, 59, 48)}, "07:00"}));
+    EXPECT_EQ(object->property("row").toString(), "Distance|3.46 km|qrc:/symbols/ruler.fill.svg");
+    EXPECT_EQ(object->property("bottom").toString(), "#ea251a");
+    EXPECT_EQ(object->property("label").toString(), "07|52.5|2");
+}

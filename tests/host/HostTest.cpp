@@ -1,0 +1,60 @@
+#include "activity/Goal.h"
+#include "host/AppThemeManager.h"
+#include "host/Fonts.h"
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace dv;
+
+TEST(Localization, SwitchingLanguageRetranslatesAndNotifies) {
+    auto& manager = LocalizationManager::shared();
+    QSignalSpy changed(&manager, &LocalizationManager::languageChanged);
+    manager.setLanguage("de");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(L10n::localizedString("Recommended"), "Empfohlen");
+    EXPECT_EQ(id(Goal::high), "Hoch");
+    EXPECT_EQ(L10n::localizedString("Not translated at all"), "Not translated at all");
+    EXPECT_FALSE(manager.isRightToLeft());
+
+    manager.setLanguage("ar");
+    EXPECT_TRUE(manager.isRightToLeft());
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(L10n::localizedString("Recommended"), "Recommended") << "no Arabic file: English keys";
+
+    manager.setLanguage("en");
+    EXPECT_FALSE(manager.isRightToLeft());
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(id(Goal::high), "High");
+}
+
+TEST(Theme, RolesSitAtTheirPalettePositionsInBothAppearances) {
+    auto& theme = AppThemeManager::shared();
+    for (bool dark : {false, true}) {
+        theme.setDark(dark);
+        const auto& palette = dark ? AppThemeManager::darkPalette() : AppThemeManager::lightPalette();
+        for (auto [role, position] : {std::pair{VornSemanticColor::accent, 0}, {VornSemanticColor::secondaryText, 8},
+                                      {VornSemanticColor::screenBackground, 9}, {VornSemanticColor::cellBackground, 11},
+                                      {VornSemanticColor::backgroundGradientTop, 13},
+                                      {VornSemanticColor::backgroundGradientBottom, 14},
+                                      {VornSemanticColor::filledButtonText, 20}, {VornSemanticColor::primaryText, 21},
+                                      {VornSemanticColor::separator, 23}}) {
+            EXPECT_EQ(theme.color(role), palette[static_cast<size_t>(position)]);
+            EXPECT_EQ(theme.uiColor(role), theme.color(role));
+            EXPECT_NE(theme.color(role).alpha(), 0) << position;
+        }
+    }
+    EXPECT_NE(AppThemeManager::lightPalette()[21], AppThemeManager::darkPalette()[21]);
+    theme.setDark(false);
+}
+
+TEST(Fonts, TheRoundedFaceIsBundled) {
+    Fonts::registerBundledFonts();
+    EXPECT_EQ(QFontInfo(VornFonts::rounded(20, WeightTypeRounded::bold)).family(), "Comfortaa");
+    EXPECT_EQ(QFontInfo(Fonts::vornBodyRegular()).family(), "Comfortaa");
+}

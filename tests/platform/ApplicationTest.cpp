@@ -1,0 +1,117 @@
+#include "platform/application/Application.h"
+
+#include "support/FocusedWindow.h"
+#include "support/PrivateSessionBus.h"
+#include "support/TestProfile.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace dv {
+namespace {
+
+using test::waitUntil;
+
+TEST(ApplicationTest, ActiveExactlyWhileAWindowOfTheAppHasTheFocus) {
+    Application application(test::noSessionBus());
+    std::vector<ApplicationState> states;
+    const Cancellable subscription = application.applicationStatePublisher().sink(
+        [&states](ApplicationState state) { states.push_back(state); });
+    EXPECT_EQ(application.applicationState(), ApplicationState::background);
+
+    auto window = std::make_unique<test::FocusedWindow>();
+    ASSERT_TRUE(window->hasFocus());
+    EXPECT_EQ(application.applicationState(), ApplicationState::active);
+
+    // Closing the focused window leaves the app without a focused window.
+    window.reset();
+    EXPECT_EQ(application.applicationState(), ApplicationState::background);
+    EXPECT_EQ(states, (std::vector{ApplicationState::background, ApplicationState::active,
+                                   ApplicationState::background}));
+}
+
+TEST(ApplicationTest, IdiomFollowsTheScreensDiagonalUnlessOverridden) {
+    struct Case {
+        QSizeF millimetres;
+        UserInterfaceIdiom idiom;
+    };
+    const Case cases[] = {
+        {{65, 140}, UserInterfaceIdiom::phone},    // 6.1"
+        {{160, 230}, UserInterfaceIdiom::pad},     // 11"
+        {{215, 280}, UserInterfaceIdiom::desktop}, // 13.9"
+        {{530, 300}, UserInterfaceIdiom::desktop}, // 24"
+        {{0, 0}, UserInterfaceIdiom::desktop},     // size unknown
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Application::idiomForScreenSize(c.millimetres), c.idiom) << c.millimetres.width();
+
+    Application application(test::noSessionBus());
+    for (const auto idiom :
+         {UserInterfaceIdiom::phone, UserInterfaceIdiom::pad, UserInterfaceIdiom::desktop}) {
+        application.setUserInterfaceIdiom(idiom);
+        EXPECT_EQ(application.userInterfaceIdiom(), idiom);
+    }
+    EXPECT_EQ(userInterfaceIdiomNamed(QStringLiteral("tablet")), UserInterfaceIdiom::pad);
+    EXPECT_EQ(userInterfaceIdiomNamed(QStringLiteral("watch")), std::nullopt);
+}
+
+// Records what the launcher would hear.
+class LauncherListener : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QVariantList> updates;
+
+public slots:
+    void update(const QDBusMessage& message) { updates.append(message.arguments()); }
+};
+
+TEST(ApplicationTest, BadgeAndQuickActionsAreClearedOnTheLauncherEntry) {
+    test::PrivateSessionBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "dbus-daemon is not available";
+    LauncherListener listener;
+    ASSERT_TRUE(bus.connect(QStringLiteral("launcher"))
+                    .connect({}, {}, QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                             QStringLiteral("Update"), &listener, SLOT(update(QDBusMessage))));
+    Application application(bus.connect(QStringLiteral("app")));
+    application.clearShortcutItems();
+    application.setApplicationIconBadgeNumber(0);
+
+    ASSERT_TRUE(waitUntil([&] { return listener.updates.size() == 2; }));
+    for (const QVariantList& update : listener.updates)
+        EXPECT_EQ(update.value(0).toString(), QStringLiteral("application://dorez-vorn.desktop"));
+    const auto properties = [&](int i) { return qdbus_cast<QVariantMap>(listener.updates.at(i).value(1)); };
+    EXPECT_EQ(properties(0), (QVariantMap{{QStringLiteral("quicklist"), QString()}}));
+    EXPECT_EQ(properties(1).value(QStringLiteral("count")).toLongLong(), 0);
+    EXPECT_EQ(properties(1).value(QStringLiteral("count-visible")), QVariant(false));
+}
+
+// Stands in for the desktop's URL handler.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST(ApplicationTest, OpensValidUrlsThroughTheDesktop) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    Application application(test::noSessionBus());
+    EXPECT_TRUE(application.open(QUrl(QStringLiteral("https://dorezvorn.app/privacy"))));
+    EXPECT_FALSE(application.open(QUrl()));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://dorezvorn.app/privacy"))}));
+}
+
+} // namespace
+} // namespace dv
+
+#include "ApplicationTest.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/TestProfile.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace dv::test {
+
+// A window of the app that has the focus while this lives: the app is active.
+class FocusedWindow {
+public:
+    FocusedWindow() {
+        window_.show();
+        window_.requestActivate();
+        focused_ = waitUntil([this] { return QGuiApplication::focusWindow() == &window_; });
+    }
+    bool hasFocus() const { return focused_; }
+
+private:
+    QWindow window_;
+    bool focused_ = false;
+};
+
+} // namespace dv::test

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/LocalizationManager.h"
+
+#include <QString>
+
+namespace dv::test {
+
+// Switches the app's language for one test and back to English afterwards.
+class LanguageScope {
+public:
+    explicit LanguageScope(const QString& code) { LocalizationManager::shared().setLanguage(code); }
+    ~LanguageScope() { LocalizationManager::shared().setLanguage(QStringLiteral("en")); }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+};
+
+} // namespace dv::test
