@@ -14,6 +14,8 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
+#include "platform/healthstore/AuthorizationPrompter.h"
+#include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/notifications/FreedesktopNotificationCenter.h"
 #include "platform/profile/Profile.h"
 
@@ -74,6 +76,21 @@ InjectedMember<UnitManaging>& InjectedValues::unitManager() {
 
 InjectedMember<UnitObserving>& InjectedValues::unitObserver() {
     static auto& member = registered<UnitObserving>([] { return unitManager().get(); });
+    return member;
+}
+
+InjectedMember<AuthorizationPrompter>& InjectedValues::healthAccessPrompter() {
+    static auto& member = registered<AuthorizationPrompter>([] {
+        return std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
+    });
+    return member;
+}
+
+InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
+    static auto& member = registered<SqliteHealthStore>([] {
+        return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
+                                                   clock().get(), healthAccessPrompter().get());
+    });
     return member;
 }
 

@@ -11,6 +11,8 @@ class GoalManaging;
 class GoalObserving;
 class UnitManaging;
 class UnitObserving;
+class AuthorizationPrompter;
+class SqliteHealthStore;
 class AnalyticsClient;
 class AnalyticsProtocol;
 class UserNotificationCenter;
@@ -37,6 +39,12 @@ struct InjectedValues {
     static InjectedMember<GoalObserving>& goalObserver();  // derived: the goalManager object
     static InjectedMember<UnitManaging>& unitManager();
     static InjectedMember<UnitObserving>& unitObserver();  // derived: the unitManager object
+
+    // Asks the user for read access to health data; until the app installs its access sheet,
+    // requests are dismissed (the command line stores answers with `authorize`).
+    static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
+    // The device health store of the profile ("health.sqlite").
+    static InjectedMember<SqliteHealthStore>& healthStore();
 
     // The analytics client of the profile (outbox, uploads when configured).
     static InjectedMember<AnalyticsClient>& analyticsClient();

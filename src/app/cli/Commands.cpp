@@ -8,6 +8,14 @@ std::span<const Command> commands() {
     static const std::array table{
         Command{"defaults", "read [KEY] | write KEY -int|-bool|-string|-double|-date VALUE | delete KEY",
                 runDefaultsCommand},
+        Command{"import", "PATH (a health-app export .zip or export.xml, or CSV)", runImportCommand},
+        Command{"demo", "[--days N] [--seed S] (a synthetic phone and watch history)", runDemoCommand},
+        Command{"add",
+                "steps|distance|energy VALUE [--start T] [--end T] [--unit U] [--source NAME] "
+                "[--device watch|phone|other] [--user-entered]",
+                runAddCommand},
+        Command{"sources", "steps|distance|energy [--priority [NAME...]]", runSourcesCommand},
+        Command{"authorize", "TYPE...|--all allow|deny|reset", runAuthorizeCommand},
         Command{"analytics", "tail [--follow]: the analytics events recorded (name, time, parameters)", runAnalyticsCommand},
         Command{"config", "encipher VALUE: the stored text of a value for the information dictionary",
                 runConfigCommand},

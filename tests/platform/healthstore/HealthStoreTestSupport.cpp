@@ -1,5 +1,8 @@
 #include "HealthStoreTestSupport.h"
 
+#include "platform/calendar/Calendar.h"
+#include "platform/healthstore/Sqlite.h"
+
 #include <future>
 #include <thread>
 
@@ -21,6 +24,8 @@ void StoreFixture::reopen() {
     store_.reset();
     store_ = std::make_shared<SqliteHealthStore>(databasePath(), clock_, prompter_);
 }
+
+void StoreTest::TearDown() { Calendar::setCurrentZone("UTC"); }
 
 QuantitySample sample(QuantityType type, const char* start, const char* end, double value, const char* source,
                       const char* deviceModel, bool userEntered) {
@@ -71,6 +76,19 @@ std::optional<double> sumBetween(HealthStore& store, QuantityType type, const ch
 
 SamplePredicate excludingUserEntered() {
     return SamplePredicate::notPredicate(SamplePredicate::forMetadata(HKMetadataKeyWasUserEntered, true));
+}
+
+qint64 storedSampleCount(const QString& databasePath) {
+    sqlite::Connection connection(databasePath);
+    return connection.singleInteger("SELECT COUNT(*) FROM samples");
+}
+
+QString testDataPath(const char* name) {
+    return QStringLiteral(DOREZVORN_TEST_DATA_DIR "/healthstore/") + QString::fromUtf8(name);
+}
+
+QString fixturePath(const char* name) {
+    return QStringLiteral(DOREZVORN_FIXTURES_DIR "/health-exports/") + QString::fromUtf8(name);
 }
 
 } // namespace dv::test

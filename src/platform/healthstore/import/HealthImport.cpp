@@ -1,0 +1,266 @@
+#include "platform/healthstore/import/HealthImport.h"
+
+#include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/healthstore/import/ImportSupport.h"
+
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace dv {
+
+namespace importing {
+
+namespace {
+
+constexpr char exportEntry[] = "apple_health_export/export.xml";
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+FileSource::FileSource(const QString& path) : file_(path) {
+    if (!file_.open(QIODevice::ReadOnly))
+        throw ImportFailure{QStringLiteral("%1: %2").arg(path, file_.errorString())};
+}
+
+qint64 FileSource::read(char* buffer, qint64 size) {
+    const qint64 count = file_.read(buffer, size);
+    if (count < 0)
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name(), file_.errorString())};
+    return count;
+}
+
+qint64 FileSource::total() const { return file_.isSequential() ? 0 : file_.size(); }
+
+QString FileSource::name() const { return QFileInfo(file_.fileName()).fileName(); }
+
+ZipEntrySource::ZipEntrySource(const QString& path) {
+    int code = 0;
+    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive_) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString message = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw ImportFailure{QStringLiteral("%1: not a readable zip archive (%2)").arg(path, message)};
+    }
+    zip_int64_t index = zip_name_locate(archive_, exportEntry, 0);
+    if (index < 0) {
+        // Some archives are packed from another folder name; take the one export.xml.
+        const zip_int64_t count = zip_get_num_entries(archive_, 0);
+        for (zip_int64_t i = 0; i < count && index < 0; ++i) {
+            const std::string_view entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+            if (entry == "export.xml" || entry.ends_with("/export.xml"))
+                index = i;
+        }
+    }
+    if (index < 0) {
+        zip_discard(archive_);
+        throw ImportFailure{QStringLiteral("%1: the archive holds no %2").arg(path, QString::fromLatin1(exportEntry))};
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+        total_ = static_cast<qint64>(stat.size);
+    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(),
+                                          QString::fromUtf8(zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0)));
+    entry_ = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
+    if (!entry_) {
+        const QString message = QString::fromUtf8(zip_strerror(archive_));
+        zip_discard(archive_);
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, message)};
+    }
+}
+
+ZipEntrySource::~ZipEntrySource() {
+    zip_fclose(entry_);
+    zip_discard(archive_);
+}
+
+qint64 ZipEntrySource::read(char* buffer, qint64 size) {
+    const zip_int64_t count = zip_fread(entry_, buffer, static_cast<zip_uint64_t>(size));
+    if (count < 0)
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, QString::fromUtf8(zip_file_strerror(entry_)))};
+    return count;
+}
+
+namespace {
+
+constexpr std::size_t blockSize = 512;
+constexpr std::size_t mostQueuedBlocks = 4;
+
+} // namespace
+
+StoringThread::StoringThread(SampleWriter& writer) : writer_(writer) {
+    filling_.samples.resize(blockSize);
+    thread_ = std::thread([this] { run(); });
+}
+
+StoringThread::~StoringThread() {
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void StoringThread::add(const QuantitySample& sample) {
+    // Assigning into a used block keeps the capacity of its texts: no allocation per sample.
+    filling_.samples[filling_.count++] = sample;
+    if (filling_.count == blockSize)
+        handOver();
+}
+
+void StoringThread::handOver() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.size() < mostQueuedBlocks || !failure_.isEmpty(); });
+    if (!failure_.isEmpty())
+        throw ImportFailure{failure_};
+    queued_.push_back(std::move(filling_));
+    if (spare_.empty()) {
+        filling_ = Block{std::vector<QuantitySample>(blockSize), 0};
+    } else {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+        filling_.count = 0;
+    }
+    changed_.notify_all();
+}
+
+void StoringThread::finish() {
+    if (filling_.count > 0)
+        handOver();
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+    if (!failure_.isEmpty())
+        throw ImportFailure{failure_};
+}
+
+void StoringThread::run() {
+    for (;;) {
+        Block block;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || closing_ || !queued_.empty(); });
+            if (stopping_ || queued_.empty())
+                return;
+            block = std::move(queued_.front());
+            queued_.pop_front();
+        }
+        changed_.notify_all();
+        try {
+            for (std::size_t i = 0; i < block.count; ++i)
+                writer_.add(block.samples[i]);
+        } catch (const HealthStoreFailure& failure) {
+            std::lock_guard lock(mutex_);
+            failure_ = failure.error().message;
+            changed_.notify_all();
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(block));
+    }
+}
+
+ValueOrProblem canonicalValue(QuantityType type, std::string_view value, std::string_view unit) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) || number < 0)
+        return {0, QStringLiteral("'%1' is not a number of at least 0").arg(fromUtf8(value)), false};
+    if (unit.empty())
+        return {number, {}, false};
+    const auto parsed = HealthUnit::fromString(unit);
+    if (!parsed || parsed->dimension() != type.canonicalUnit().dimension())
+        return {0, QStringLiteral("'%1' is not a unit of %2").arg(fromUtf8(unit), type.name()), true};
+    return {number * parsed->baseUnits(), {}, false};
+}
+
+bool isTrueText(std::string_view text) {
+    return text == "1" || equalsIgnoringCase(text, "true") || equalsIgnoringCase(text, "yes");
+}
+
+} // namespace importing
+
+namespace {
+
+enum class Format { zip, xml, csv };
+
+Format formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "zip")
+        return Format::zip;
+    if (suffix == "xml")
+        return Format::xml;
+    if (suffix == "csv")
+        return Format::csv;
+    QFile file(path);
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly))
+        head = file.read(64);
+    if (head.startsWith("PK\x03\x04"))
+        return Format::zip;
+    if (head.trimmed().startsWith("<") || head.startsWith("\xEF\xBB\xBF<"))
+        return Format::xml;
+    return Format::csv;
+}
+
+} // namespace
+
+ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, const ImportProgress& progress) {
+    using namespace importing;
+    ImportResult result;
+    try {
+        const Format format = formatOf(path);
+        std::unique_ptr<ByteSource> source;
+        if (format == Format::zip)
+            source = std::make_unique<ZipEntrySource>(path);
+        else
+            source = std::make_unique<FileSource>(path);
+        const auto writer = store.beginWrite();
+        {
+            StoringThread storing(*writer);
+            if (format == Format::csv)
+                importCsv(*source, storing, progress);
+            else
+                importExportXml(*source, storing, result, progress);
+            storing.finish();
+        }
+        writer->commit();
+        result.added = writer->addedCount();
+        result.alreadyStored = writer->offeredCount() - writer->addedCount();
+    } catch (const ImportFailure& failure) {
+        result = ImportResult{};
+        result.error = failure.message;
+    } catch (const HealthStoreFailure& failure) {
+        result = ImportResult{};
+        result.error = failure.error().message;
+    }
+    return result;
+}
+
+} // namespace dv

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/healthstore/HealthTypes.h"
+#include "platform/healthstore/SampleWriter.h"
+#include "platform/healthstore/import/HealthImport.h"
+
+#include <QFile>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+struct zip;
+struct zip_file;
+
+// Pieces the importers share: byte sources, the error they throw and value checks.
+namespace dv::importing {
+
+// Ends an import with one message; the transaction is rolled back.
+struct ImportFailure {
+    QString message;
+};
+
+// Bytes of one file, read in chunks.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Reads up to `size` bytes; 0 at the end. Throws ImportFailure.
+    virtual qint64 read(char* buffer, qint64 size) = 0;
+    // The number of bytes, or 0 when unknown (a pipe).
+    virtual qint64 total() const = 0;
+    // How messages name the input.
+    virtual QString name() const = 0;
+};
+
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(const QString& path);
+    qint64 read(char* buffer, qint64 size) override;
+    qint64 total() const override;
+    QString name() const override;
+
+private:
+    QFile file_;
+};
+
+// The export.xml inside a health-app export archive.
+class ZipEntrySource final : public ByteSource {
+public:
+    explicit ZipEntrySource(const QString& path);
+    ~ZipEntrySource() override;
+    qint64 read(char* buffer, qint64 size) override;
+    qint64 total() const override { return total_; }
+    QString name() const override { return name_; }
+
+private:
+    zip* archive_ = nullptr;
+    zip_file* entry_ = nullptr;
+    qint64 total_ = 0;
+    QString name_;
+};
+
+// Stores samples on a thread of its own while the caller reads on, so that parsing and storing
+// overlap. Holds a few blocks of samples at most; the writer is used by that thread alone until
+// finish returns.
+class StoringThread {
+public:
+    explicit StoringThread(SampleWriter& writer);
+    // Stops at once; what is still queued is not stored.
+    ~StoringThread();
+    StoringThread(const StoringThread&) = delete;
+    StoringThread& operator=(const StoringThread&) = delete;
+
+    // Queues a copy of the sample; throws ImportFailure once storing has failed.
+    void add(const QuantitySample& sample);
+    // Waits until everything queued is stored; throws ImportFailure when storing failed.
+    void finish();
+
+private:
+    struct Block {
+        std::vector<QuantitySample> samples;
+        std::size_t count = 0;
+    };
+
+    void handOver();
+    void run();
+
+    SampleWriter& writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Block> queued_;
+    std::vector<Block> spare_;
+    Block filling_;
+    bool closing_ = false;
+    bool stopping_ = false;
+    QString failure_;
+    std::thread thread_;
+};
+
+// The value in the type's canonical unit; an empty unit means the canonical one. Returns the
+// problem instead when the text is not a number of at least 0 or the unit does not fit the type.
+struct ValueOrProblem {
+    double value = 0;
+    QString problem;
+    bool inUnit = false;  // the problem is the unit
+};
+ValueOrProblem canonicalValue(QuantityType type, std::string_view value, std::string_view unit);
+
+// "1", "true", "yes" (any case) are true.
+bool isTrueText(std::string_view text);
+
+void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ImportProgress& progress);
+void importCsv(ByteSource& source, StoringThread& storing, const ImportProgress& progress);
+
+} // namespace dv::importing
