@@ -11,6 +11,8 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
+#include "platform/healthstore/AuthorizationPrompter.h"
+#include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/notifications/FreedesktopNotificationCenter.h"
 #include "platform/profile/Profile.h"
 
@@ -115,6 +117,21 @@ InjectedMember<DeepLinkManager>& InjectedValues::deepLinkManager() {
 
 InjectedMember<VornOneDeepLinkManager>& InjectedValues::vornOneDeepLinkManager() {
     static auto& member = registered<VornOneDeepLinkManager>([] { return std::make_shared<VornOneDeepLinkManager>(); });
+    return member;
+}
+
+InjectedMember<AuthorizationPrompter>& InjectedValues::healthAccessPrompter() {
+    static auto& member = registered<AuthorizationPrompter>([] {
+        return std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
+    });
+    return member;
+}
+
+InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
+    static auto& member = registered<SqliteHealthStore>([] {
+        return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
+                                                   clock().get(), healthAccessPrompter().get());
+    });
     return member;
 }
 

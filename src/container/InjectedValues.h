@@ -18,6 +18,8 @@ class Application;
 class Bundle;
 class DeepLinkManager;
 class VornOneDeepLinkManager;
+class AuthorizationPrompter;
+class SqliteHealthStore;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -48,6 +50,11 @@ struct InjectedValues {
     static InjectedMember<DeepLinkManager>& deepLinkManager();
     // Takes the umbrella's links and notification buttons.
     static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
+    // Asks the user for read access to health data; until the app installs its access sheet,
+    // requests are dismissed (the command line stores answers with `authorize`).
+    static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
+    // The device health store of the profile ("health.sqlite").
+    static InjectedMember<SqliteHealthStore>& healthStore();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();
