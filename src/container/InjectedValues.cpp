@@ -6,8 +6,10 @@
 #include "analytics/AnalyticsService.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "health/HealthKitManager.h"
 #include "host/Bundle.h"
 #include "host/VornOneDeepLinkManager.h"
+#include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
@@ -132,6 +134,31 @@ InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
         return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
                                                    clock().get(), healthAccessPrompter().get());
     });
+    return member;
+}
+
+InjectedMember<HealthKitManager>& InjectedValues::healthKitManager() {
+    static auto& member = registered<HealthKitManager>([] {
+        const auto storage = userDefaults().get();
+        return HealthKitManager::create(healthStore().get(),
+                                        std::make_shared<LocalNotificationManager>(notificationCenter().get(), storage),
+                                        storage);
+    });
+    return member;
+}
+
+InjectedMember<HealthKitStarting>& InjectedValues::healthKitStarter() {
+    static auto& member = registered<HealthKitStarting>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
+    static auto& member = registered<HealthKitPermissioning>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
+    static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
     return member;
 }
 

@@ -20,6 +20,10 @@ class DeepLinkManager;
 class VornOneDeepLinkManager;
 class AuthorizationPrompter;
 class SqliteHealthStore;
+class HealthKitManager;
+class HealthKitStarting;
+class HealthKitPermissioning;
+class DistanceObserver;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -55,6 +59,12 @@ struct InjectedValues {
     static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
     // The device health store of the profile ("health.sqlite").
     static InjectedMember<SqliteHealthStore>& healthStore();
+    // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the
+    // notification centre. Create on the main thread.
+    static InjectedMember<HealthKitManager>& healthKitManager();
+    static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
+    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
+    static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();
