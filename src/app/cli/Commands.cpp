@@ -21,6 +21,7 @@ std::span<const Command> commands() {
                 runAddCommand},
         Command{"sources", "steps|distance|energy [--priority [NAME...]]", runSourcesCommand},
         Command{"authorize", "TYPE...|--all allow|deny|reset", runAuthorizeCommand},
+        Command{"report", "--period today|week|month|year [--json] (what the home screen shows)", runReportCommand},
     };
     return table;
 }

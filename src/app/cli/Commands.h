@@ -24,5 +24,6 @@ int runDemoCommand(CommandContext& context);
 int runAddCommand(CommandContext& context);
 int runSourcesCommand(CommandContext& context);
 int runAuthorizeCommand(CommandContext& context);
+int runReportCommand(CommandContext& context);
 
 } // namespace dv
