@@ -2,12 +2,11 @@
 
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
-#include "platform/calendar/Calendar.h"
 #include "platform/application/Application.h"
+#include "platform/calendar/Calendar.h"
+#include "platform/calendar/IsoDateTime.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
-
-#include <QRegularExpression>
 
 namespace dv {
 
@@ -37,22 +36,10 @@ void printHelp(QTextStream& out) {
 } // namespace
 
 QDateTime parseCommandLineTime(const QString& text, const QString& option) {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:\.\d+)?)?)?(Z|[+-]\d{2}:?\d{2})?$)"));
-    const auto match = pattern.match(text.trimmed());
-    if (!match.hasMatch())
-        throw UsageError{QStringLiteral("%1: '%2' is not an ISO 8601 date and time").arg(option, text)};
-    if (!match.captured(7).isEmpty()) {
-        const QDateTime withOffset = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-        if (!withOffset.isValid())
-            throw UsageError{QStringLiteral("%1: '%2' is not a valid date and time").arg(option, text)};
-        return withOffset.toUTC();
-    }
-    const auto field = [&](int i) { return match.captured(i).isEmpty() ? 0 : match.captured(i).toInt(); };
-    const auto local = Calendar::current().date(field(1), field(2), field(3), field(4), field(5), field(6));
-    if (!local)
-        throw UsageError{QStringLiteral("%1: '%2' is not a valid date and time").arg(option, text)};
-    return *local;
+    const auto date = parseIsoDateTime(text, Calendar::current());
+    if (!date)
+        throw UsageError{QStringLiteral("%1: '%2' is not a valid ISO 8601 date and time").arg(option, text)};
+    return *date;
 }
 
 GlobalOptions parseGlobalOptions(const QStringList& arguments) {

@@ -13,6 +13,15 @@ std::span<const Command> commands() {
                 runConfigCommand},
         Command{"open", "URL: hand a dorezvorn: or app https link to the running app (or start it)",
                 runOpenCommand},
+        Command{"import", "PATH (a health-app export .zip or export.xml, or CSV)", runImportCommand},
+        Command{"demo", "[--days N] [--seed S] (a synthetic phone and watch history)", runDemoCommand},
+        Command{"add",
+                "steps|distance|energy VALUE [--start T] [--end T] [--unit U] [--source NAME] "
+                "[--device watch|phone|other] [--user-entered]",
+                runAddCommand},
+        Command{"sources", "steps|distance|energy [--priority [NAME...]]", runSourcesCommand},
+        Command{"authorize", "TYPE...|--all allow|deny|reset", runAuthorizeCommand},
+        Command{"report", "--period today|week|month|year [--json] (what the home screen shows)", runReportCommand},
     };
     return table;
 }

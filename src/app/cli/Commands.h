@@ -19,5 +19,11 @@ int runDefaultsCommand(CommandContext& context);
 int runAnalyticsCommand(CommandContext& context);
 int runConfigCommand(CommandContext& context);
 int runOpenCommand(CommandContext& context);
+int runImportCommand(CommandContext& context);
+int runDemoCommand(CommandContext& context);
+int runAddCommand(CommandContext& context);
+int runSourcesCommand(CommandContext& context);
+int runAuthorizeCommand(CommandContext& context);
+int runReportCommand(CommandContext& context);
 
 } // namespace dv

@@ -39,6 +39,8 @@ public:
 
     // Hands a URL to the desktop (browser, mail client). Only for URLs the app itself made; links
     // from outside never come here. False when the desktop refused it or there is no desktop.
+    // The health app's URL ("x-apple-health:") stays inside: it asks for the health store's own
+    // window, announced by healthDataWindowRequested.
     bool open(const QUrl& url);
 
     // The count on the launcher icon; 0 hides it. Docks that follow the Unity launcher API show it.
@@ -51,6 +53,10 @@ public:
     void setUserInterfaceIdiom(UserInterfaceIdiom idiom);
     // Phone below 7 inches diagonal, tablet below 13, desktop from there or when the size is unknown.
     static UserInterfaceIdiom idiomForScreenSize(const QSizeF& millimetres);
+
+signals:
+    // Someone asked for the window where the user changes the health-access answers.
+    void healthDataWindowRequested();
 
 private:
     void followFocus(QWindow* window);

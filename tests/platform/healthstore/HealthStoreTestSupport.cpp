@@ -1,5 +1,7 @@
 #include "HealthStoreTestSupport.h"
 
+#include "platform/healthstore/Sqlite.h"
+
 #include <future>
 #include <thread>
 
@@ -71,6 +73,19 @@ std::optional<double> sumBetween(HealthStore& store, QuantityType type, const ch
 
 SamplePredicate excludingUserEntered() {
     return SamplePredicate::notPredicate(SamplePredicate::forMetadata(HKMetadataKeyWasUserEntered, true));
+}
+
+qint64 storedSampleCount(const QString& databasePath) {
+    sqlite::Connection connection(databasePath);
+    return connection.singleInteger("SELECT COUNT(*) FROM samples");
+}
+
+QString testDataPath(const char* name) {
+    return QStringLiteral(DOREZVORN_TEST_DATA_DIR "/healthstore/") + QString::fromUtf8(name);
+}
+
+QString fixturePath(const char* name) {
+    return QStringLiteral(DOREZVORN_FIXTURES_DIR "/health-exports/") + QString::fromUtf8(name);
 }
 
 } // namespace dv::test

@@ -67,4 +67,10 @@ std::optional<double> sumBetween(HealthStore& store, QuantityType type, const ch
 
 SamplePredicate excludingUserEntered();
 
+// Rows in the samples table of the database, read directly.
+qint64 storedSampleCount(const QString& databasePath);
+
+QString testDataPath(const char* name);
+QString fixturePath(const char* name);
+
 } // namespace dv::test

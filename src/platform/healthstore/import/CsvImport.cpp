@@ -1,0 +1,214 @@
+// CSV samples, one per row, with a header row naming the columns (in any order):
+//
+//   type          steps, distance or energy (or the platform's identifier)          required
+//   start, end    ISO 8601, with "Z" or an offset; without one in the user's zone  required
+//   value         a number of at least 0                                          required
+//   unit          count; m, km, mi, ft; kcal, Cal, kJ (empty: count, m or kcal)     optional
+//   source        the name of the app or device that measured it                  required
+//   user_entered  1, true or yes when the user typed the value in (also "user-entered")  optional
+//   device        the device model ("Watch", "iPhone"), which ranks the source     optional
+//
+// Fields follow RFC 4180: commas inside double quotes, "" for a quote.
+#include "platform/calendar/IsoDateTime.h"
+#include "platform/healthstore/import/ImportSupport.h"
+
+#include <array>
+#include <vector>
+
+namespace dv::importing {
+
+namespace {
+
+constexpr qint64 chunkSize = 1 << 16;
+constexpr std::size_t longestField = 1 << 20;
+
+// Records of a CSV stream, read chunk by chunk.
+class CsvRecords {
+public:
+    CsvRecords(ByteSource& source, const ImportProgress& progress) : source_(source), progress_(progress) {
+        buffer_.resize(chunkSize);
+    }
+
+    // The next record; false at the end of the input.
+    bool next(std::vector<std::string>& fields) {
+        fields.clear();
+        recordLine_ = line_;
+        std::string field;
+        bool inQuotes = false;
+        bool sawAnything = false;
+        for (;;) {
+            const int c = take();
+            if (c < 0) {
+                if (inQuotes)
+                    throw ImportFailure{QStringLiteral("%1, line %2: a quoted field is not closed")
+                                            .arg(source_.name())
+                                            .arg(recordLine_)};
+                if (!sawAnything)
+                    return false;
+                fields.push_back(std::move(field));
+                return true;
+            }
+            sawAnything = true;
+            if (inQuotes) {
+                if (c == '"' && peek() == '"') {
+                    take();
+                    field.push_back('"');
+                } else if (c == '"') {
+                    inQuotes = false;
+                } else {
+                    if (c == '\n')
+                        ++line_;
+                    field.push_back(static_cast<char>(c));
+                }
+            } else if (c == '"' && field.empty()) {
+                inQuotes = true;
+            } else if (c == ',') {
+                fields.push_back(std::move(field));
+                field.clear();
+            } else if (c == '\n') {
+                ++line_;
+                fields.push_back(std::move(field));
+                return true;
+            } else if (c != '\r') {
+                field.push_back(static_cast<char>(c));
+            }
+            if (field.size() > longestField)
+                throw ImportFailure{
+                    QStringLiteral("%1, line %2: a field is longer than 1 MB").arg(source_.name()).arg(recordLine_)};
+        }
+    }
+
+    qint64 line() const { return recordLine_; }
+
+private:
+    int peek() {
+        if (position_ == size_ && !fill())
+            return -1;
+        return static_cast<unsigned char>(buffer_[position_]);
+    }
+    int take() {
+        const int c = peek();
+        if (c >= 0)
+            ++position_;
+        return c;
+    }
+    bool fill() {
+        if (ended_)
+            return false;
+        size_ = static_cast<std::size_t>(source_.read(buffer_.data(), chunkSize));
+        position_ = 0;
+        read_ += static_cast<qint64>(size_);
+        if (progress_ && !progress_(read_, source_.total()))
+            throw ImportFailure{QStringLiteral("the import was cancelled")};
+        if (first_) {
+            first_ = false;
+            if (size_ >= 3 && buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0)
+                position_ = 3;
+        }
+        ended_ = size_ == 0;
+        return position_ < size_;
+    }
+
+    ByteSource& source_;
+    const ImportProgress& progress_;
+    std::string buffer_;
+    std::size_t position_ = 0;
+    std::size_t size_ = 0;
+    qint64 read_ = 0;
+    bool first_ = true;
+    bool ended_ = false;
+    qint64 line_ = 1;
+    qint64 recordLine_ = 1;
+};
+
+enum class Column { type, start, end, value, unit, source, userEntered, device };
+constexpr std::size_t columnCount = 8;
+constexpr std::array<const char*, columnCount> columnNames{"type",   "start",        "end",   "value",
+                                                           "unit",   "source",       "user_entered", "device"};
+constexpr std::array<bool, columnCount> requiredColumns{true, true, true, true, false, true, false, false};
+
+QString text(const std::string& field) {
+    return QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed();
+}
+
+} // namespace
+
+void importCsv(ByteSource& source, SampleWriter& writer, ImportResult& result, const ImportProgress& progress) {
+    CsvRecords records(source, progress);
+    std::vector<std::string> fields;
+    const auto failAt = [&](Column column, const QString& message) {
+        throw ImportFailure{QStringLiteral("%1, line %2, column %3: %4")
+                                .arg(source.name())
+                                .arg(records.line())
+                                .arg(QLatin1String(columnNames[static_cast<std::size_t>(column)]), message)};
+    };
+    if (!records.next(fields))
+        throw ImportFailure{QStringLiteral("%1: the file is empty").arg(source.name())};
+    std::array<int, columnCount> positions;
+    positions.fill(-1);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString name = text(fields[i]).toLower().replace('-', '_');
+        const auto known = std::find(columnNames.begin(), columnNames.end(), name.toStdString());
+        if (known == columnNames.end())
+            throw ImportFailure{QStringLiteral("%1, line 1: unknown column '%2' (the columns are type, start, end, "
+                                               "value, unit, source, user_entered, device)")
+                                    .arg(source.name(), text(fields[i]))};
+        positions[static_cast<std::size_t>(known - columnNames.begin())] = static_cast<int>(i);
+    }
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        if (requiredColumns[column] && positions[column] < 0)
+            throw ImportFailure{QStringLiteral("%1, line 1: the column '%2' is missing")
+                                    .arg(source.name(), QLatin1String(columnNames[column]))};
+    }
+    const std::size_t width = fields.size();
+    const Calendar calendar = Calendar::current();
+    QuantitySample sample;
+    while (records.next(fields)) {
+        if (fields.size() == 1 && fields[0].empty())
+            continue;
+        if (fields.size() != width)
+            throw ImportFailure{QStringLiteral("%1, line %2: %3 fields where the header has %4")
+                                    .arg(source.name())
+                                    .arg(records.line())
+                                    .arg(fields.size())
+                                    .arg(width)};
+        const auto field = [&](Column column) -> const std::string& {
+            static const std::string absent;
+            const int at = positions[static_cast<std::size_t>(column)];
+            return at < 0 ? absent : fields[static_cast<std::size_t>(at)];
+        };
+        const auto quantityType = QuantityType::forName(text(field(Column::type)));
+        if (!quantityType)
+            failAt(Column::type, QStringLiteral("'%1' is not steps, distance or energy").arg(text(field(Column::type))));
+        const auto startDate = parseIsoDateTime(text(field(Column::start)), calendar);
+        if (!startDate)
+            failAt(Column::start, QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::start))));
+        const auto endDate = parseIsoDateTime(text(field(Column::end)), calendar);
+        if (!endDate)
+            failAt(Column::end, QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::end))));
+        if (*endDate < *startDate)
+            failAt(Column::end, QStringLiteral("the sample ends before it starts"));
+        const std::string valueText = text(field(Column::value)).toStdString();
+        const std::string unitText = text(field(Column::unit)).toStdString();
+        const ValueOrProblem parsed = canonicalValue(*quantityType, valueText, unitText);
+        if (!parsed.problem.isEmpty())
+            failAt(parsed.inUnit ? Column::unit : Column::value, parsed.problem);
+        const QString sourceName = text(field(Column::source));
+        if (sourceName.isEmpty())
+            failAt(Column::source, QStringLiteral("the source is empty"));
+        const QString mark = text(field(Column::userEntered));
+        if (!mark.isEmpty() && !isTrueText(mark.toStdString()) && mark != "0" &&
+            mark.compare("false", Qt::CaseInsensitive) != 0 && mark.compare("no", Qt::CaseInsensitive) != 0)
+            failAt(Column::userEntered, QStringLiteral("'%1' is not 1, 0, true, false, yes or no").arg(mark));
+        sample.type = *quantityType;
+        sample.startMs = toMsecs(*startDate);
+        sample.endMs = toMsecs(*endDate);
+        sample.value = parsed.value;
+        sample.sourceName = sourceName.toStdString();
+        sample.deviceModel = text(field(Column::device)).toStdString();
+        sample.wasUserEntered = isTrueText(mark.toStdString());
+        store(writer, sample, result);
+    }
+}
+
+} // namespace dv::importing

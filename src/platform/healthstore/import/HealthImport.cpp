@@ -1,0 +1,186 @@
+#include "platform/healthstore/import/HealthImport.h"
+
+#include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/healthstore/import/ImportSupport.h"
+
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace dv {
+
+namespace importing {
+
+namespace {
+
+constexpr char exportEntry[] = "apple_health_export/export.xml";
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+FileSource::FileSource(const QString& path) : file_(path) {
+    if (!file_.open(QIODevice::ReadOnly))
+        throw ImportFailure{QStringLiteral("%1: %2").arg(path, file_.errorString())};
+}
+
+qint64 FileSource::read(char* buffer, qint64 size) {
+    const qint64 count = file_.read(buffer, size);
+    if (count < 0)
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name(), file_.errorString())};
+    return count;
+}
+
+qint64 FileSource::total() const { return file_.isSequential() ? 0 : file_.size(); }
+
+QString FileSource::name() const { return QFileInfo(file_.fileName()).fileName(); }
+
+ZipEntrySource::ZipEntrySource(const QString& path) {
+    int code = 0;
+    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!archive_) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString message = QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw ImportFailure{QStringLiteral("%1: not a readable zip archive (%2)").arg(path, message)};
+    }
+    zip_int64_t index = zip_name_locate(archive_, exportEntry, 0);
+    if (index < 0) {
+        // Some archives are packed from another folder name; take the one export.xml.
+        const zip_int64_t count = zip_get_num_entries(archive_, 0);
+        for (zip_int64_t i = 0; i < count && index < 0; ++i) {
+            const std::string_view entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
+            if (entry == "export.xml" || entry.ends_with("/export.xml"))
+                index = i;
+        }
+    }
+    if (index < 0) {
+        zip_discard(archive_);
+        throw ImportFailure{QStringLiteral("%1: the archive holds no %2").arg(path, QString::fromLatin1(exportEntry))};
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+        total_ = static_cast<qint64>(stat.size);
+    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(),
+                                          QString::fromUtf8(zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0)));
+    entry_ = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
+    if (!entry_) {
+        const QString message = QString::fromUtf8(zip_strerror(archive_));
+        zip_discard(archive_);
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, message)};
+    }
+}
+
+ZipEntrySource::~ZipEntrySource() {
+    zip_fclose(entry_);
+    zip_discard(archive_);
+}
+
+qint64 ZipEntrySource::read(char* buffer, qint64 size) {
+    const zip_int64_t count = zip_fread(entry_, buffer, static_cast<zip_uint64_t>(size));
+    if (count < 0)
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, QString::fromUtf8(zip_file_strerror(entry_)))};
+    return count;
+}
+
+void store(SampleWriter& writer, const QuantitySample& sample, ImportResult& result) {
+    try {
+        if (writer.add(sample))
+            ++result.added;
+        else
+            ++result.alreadyStored;
+    } catch (const HealthStoreFailure& failure) {
+        throw ImportFailure{failure.error().message};
+    }
+}
+
+ValueOrProblem canonicalValue(QuantityType type, std::string_view value, std::string_view unit) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) || number < 0)
+        return {0, QStringLiteral("'%1' is not a number of at least 0").arg(fromUtf8(value)), false};
+    if (unit.empty())
+        return {number, {}, false};
+    const auto parsed = HealthUnit::fromString(unit);
+    if (!parsed || parsed->dimension() != type.canonicalUnit().dimension())
+        return {0, QStringLiteral("'%1' is not a unit of %2").arg(fromUtf8(unit), type.name()), true};
+    return {number * parsed->baseUnits(), {}, false};
+}
+
+bool isTrueText(std::string_view text) {
+    return text == "1" || equalsIgnoringCase(text, "true") || equalsIgnoringCase(text, "yes");
+}
+
+} // namespace importing
+
+namespace {
+
+enum class Format { zip, xml, csv };
+
+Format formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "zip")
+        return Format::zip;
+    if (suffix == "xml")
+        return Format::xml;
+    if (suffix == "csv")
+        return Format::csv;
+    QFile file(path);
+    QByteArray head;
+    if (file.open(QIODevice::ReadOnly))
+        head = file.read(64);
+    if (head.startsWith("PK\x03\x04"))
+        return Format::zip;
+    if (head.trimmed().startsWith("<") || head.startsWith("\xEF\xBB\xBF<"))
+        return Format::xml;
+    return Format::csv;
+}
+
+} // namespace
+
+ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, const ImportProgress& progress) {
+    using namespace importing;
+    ImportResult result;
+    try {
+        const Format format = formatOf(path);
+        std::unique_ptr<ByteSource> source;
+        if (format == Format::zip)
+            source = std::make_unique<ZipEntrySource>(path);
+        else
+            source = std::make_unique<FileSource>(path);
+        const auto writer = store.beginWrite();
+        if (format == Format::csv)
+            importCsv(*source, *writer, result, progress);
+        else
+            importExportXml(*source, *writer, result, progress);
+        writer->commit();
+    } catch (const ImportFailure& failure) {
+        result = ImportResult{};
+        result.error = failure.message;
+    } catch (const HealthStoreFailure& failure) {
+        result = ImportResult{};
+        result.error = failure.error().message;
+    }
+    return result;
+}
+
+} // namespace dv

@@ -1,0 +1,361 @@
+// Importing health-app exports and CSV files: merged totals, idempotence, and all-or-nothing.
+#include "HealthStoreTestSupport.h"
+
+#include "platform/calendar/Calendar.h"
+#include "platform/healthstore/import/HealthImport.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+using namespace dv;
+using namespace dv::test;
+
+namespace {
+
+constexpr DateComponents oneDay{0, 1, 0};
+constexpr DateComponents oneMonth{1, 0, 0};
+
+class Import : public ::testing::Test {
+protected:
+    void TearDown() override { Calendar::setCurrentZone("UTC"); }
+
+    StoreFixture fixture;
+    SqliteHealthStore& store = fixture.store();
+};
+
+TEST_F(Import, TheSinglePhoneMonthGivesItsTotalsAndItsFutureDatedRecord) {
+    const ImportResult result = importHealthFile(store, fixturePath("single-phone-month.xml"));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 1588 + 1587);
+    EXPECT_EQ(result.alreadyStored, 0);
+    EXPECT_EQ(result.otherRecords, 177);
+
+    const auto months = runStatistics(store, steps(), std::nullopt, at("2019-05-01T00:00:00Z"), oneMonth,
+                                      at("2019-05-01T00:00:00Z"), at("2030-01-31T00:00:00Z"));
+    ASSERT_FALSE(months.error);
+    double total = 0;
+    for (const Bucket& bucket : months.buckets)
+        total += bucket.sum.value_or(0);
+    EXPECT_DOUBLE_EQ(total, 359942);
+    EXPECT_DOUBLE_EQ(*months.buckets.back().sum, 10);  // January 2030
+
+    const auto distances = runStatistics(store, distance(), std::nullopt, at("2019-05-01T00:00:00Z"), oneMonth,
+                                         at("2019-05-01T00:00:00Z"), at("2030-01-31T00:00:00Z"));
+    double metres = 0;
+    for (const Bucket& bucket : distances.buckets)
+        metres += bucket.sum.value_or(0);
+    EXPECT_NEAR(metres, 130.983618794 * 1609.344, 1e-3);
+}
+
+TEST_F(Import, ThePhoneAndWatchExcerptSkipsNestedAndOtherRecords) {
+    const ImportResult result = importHealthFile(store, fixturePath("phone-and-watch-excerpt.xml"));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 5);
+    EXPECT_EQ(result.otherRecords, 7);
+    const auto total = [&](QuantityType type) {
+        return runStatistics(store, type, std::nullopt, at("2010-01-01T00:00:00Z"), DateComponents{240, 0, 0},
+                             at("2010-01-01T00:00:00Z"), at("2010-01-01T00:00:00Z"))
+            .buckets.front()
+            .sum;
+    };
+    EXPECT_DOUBLE_EQ(*total(steps()), 39);
+    EXPECT_NEAR(*total(distance()), (7.066 + 0.00368597) * 1609.344, 1e-6);
+    EXPECT_NEAR(*total(energy()), 0.177, 1e-9);
+    // The watch whose name holds a no-break space is one source, found with a plain space too.
+    const auto sources = store.sources(energy());
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(sources[0].name, QString::fromUtf8("Dane's Apple\u00a0Watch"));
+    store.setSourcePriority(energy(), {"Dane's Apple Watch"});
+    EXPECT_TRUE(store.sources(energy())[0].pinned);
+}
+
+TEST_F(Import, AHandMadeExportMergesWatchAndPhoneInTheUsersDays) {
+    Calendar::setCurrentZone("America/Los_Angeles");
+    const ImportResult result = importHealthFile(store, testDataPath("watch-and-phone.xml"));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 15);
+    EXPECT_EQ(result.otherRecords, 2);
+
+    const auto days = runStatistics(store, steps(), std::nullopt, at("2023-11-04T00:00:00-07:00"), oneDay,
+                                    at("2023-11-04T00:00:00-07:00"), at("2023-11-05T23:00:00-08:00"));
+    ASSERT_EQ(days.buckets.size(), 2u);
+    EXPECT_EQ(days.buckets[1].start, at("2023-11-05T00:00:00-07:00"));
+    EXPECT_DOUBLE_EQ(*days.buckets[0].sum, 910);
+    EXPECT_DOUBLE_EQ(*days.buckets[1].sum, 7260);
+    const auto withoutUserEntered =
+        runStatistics(store, steps(), excludingUserEntered(), at("2023-11-04T00:00:00-07:00"), oneDay,
+                      at("2023-11-05T12:00:00-08:00"), at("2023-11-05T12:00:00-08:00"));
+    EXPECT_DOUBLE_EQ(*withoutUserEntered.buckets[0].sum, 4760);
+    EXPECT_NEAR(*sumBetween(store, distance(), "2023-11-04T00:00:00-07:00", oneDay), 3664.144, 1e-9);
+    EXPECT_NEAR(*sumBetween(store, energy(), "2023-11-04T00:00:00-07:00", oneDay), 40, 1e-9);
+
+    const auto sources = store.sources(steps());
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources[0].name, "Health");
+    EXPECT_EQ(sources[1].tier, SourceTier::watch);
+    EXPECT_EQ(sources[2].tier, SourceTier::phone);
+}
+
+QString zipOf(const QString& xmlPath, const QString& zipPath, const char* entry) {
+    QFile xml(xmlPath);
+    if (!xml.open(QIODevice::ReadOnly))
+        return {};
+    static QByteArray content;
+    content = xml.readAll();
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_t* source = zip_source_buffer(archive, content.constData(), static_cast<zip_uint64_t>(content.size()), 0);
+    zip_file_add(archive, entry, source, ZIP_FL_OVERWRITE);
+    zip_close(archive);
+    return zipPath;
+}
+
+TEST_F(Import, ImportingTheSameDataTwiceAddsNothing) {
+    const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/export.zip",
+                              "apple_health_export/export.xml");
+    const QString csv = fixture.directory() + "/samples.csv";
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("type,start,end,value,unit,source\n"
+                   "steps,2023-11-04T10:00:00-07:00,2023-11-04T10:10:00-07:00,600,count,\"Ann’s Apple Watch\"\n"
+                   "steps,2023-11-06T10:00:00-08:00,2023-11-06T10:10:00-08:00,42,,Pedometer\n");
+    }
+    const ImportResult first = importHealthFile(store, zip);
+    ASSERT_TRUE(first.ok()) << first.error.toStdString();
+    EXPECT_EQ(first.added, 15);
+    const qint64 count = storedSampleCount(fixture.databasePath());
+    for (const QString& path : {zip, testDataPath("watch-and-phone.xml")}) {
+        const ImportResult again = importHealthFile(store, path);
+        ASSERT_TRUE(again.ok());
+        EXPECT_EQ(again.added, 0);
+        EXPECT_EQ(again.alreadyStored, 15);
+    }
+    // The CSV repeats one of the export's samples and adds one.
+    const ImportResult csvResult = importHealthFile(store, csv);
+    ASSERT_TRUE(csvResult.ok()) << csvResult.error.toStdString();
+    EXPECT_EQ(csvResult.added, 1);
+    EXPECT_EQ(csvResult.alreadyStored, 1);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), count + 1);
+}
+
+TEST_F(Import, AnArchiveWithoutAnExportIsOneClearError) {
+    const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/other.zip", "notes.xml");
+    const ImportResult result = importHealthFile(store, zip);
+    EXPECT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains("apple_health_export/export.xml")) << result.error.toStdString();
+}
+
+struct BrokenInput {
+    const char* name;
+    const char* tail;      // appended after valid records
+    const char* expected;  // part of the error
+};
+
+class MalformedExport : public Import, public ::testing::WithParamInterface<BrokenInput> {};
+
+TEST_P(MalformedExport, IsOneErrorWithLineAndColumnAndChangesNothing) {
+    ASSERT_TRUE(importHealthFile(store, fixturePath("phone-and-watch-excerpt.xml")).ok());
+    const qint64 before = storedSampleCount(fixture.databasePath());
+    const auto totalBefore = sumBetween(store, steps(), "2010-01-01T00:00:00Z", DateComponents{240, 0, 0});
+
+    QFile source(testDataPath("watch-and-phone.xml"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QByteArray content = source.readAll();
+    content.truncate(content.lastIndexOf("</HealthData>"));
+    content += GetParam().tail;
+    const QString path = fixture.directory() + "/broken.xml";
+    QFile broken(path);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(content);
+    broken.close();
+
+    const ImportResult result = importHealthFile(store, path);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.startsWith("broken.xml, line ")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(", column ")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(GetParam().expected)) << result.error.toStdString();
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), before);
+    EXPECT_EQ(sumBetween(store, steps(), "2010-01-01T00:00:00Z", DateComponents{240, 0, 0}), totalBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, MalformedExport,
+    ::testing::Values(
+        BrokenInput{"Truncated", " <Record type=\"HKQuantityTypeIdentifierStepCount\" value=\"1", "unclosed token"},
+        BrokenInput{"MismatchedTag", "</Record></HealthData>", "mismatched tag"},
+        BrokenInput{"InvalidToken", "<Record <</HealthData>", "not well-formed"},
+        BrokenInput{"BadDate",
+                    "<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"x\" unit=\"count\" "
+                    "startDate=\"yesterday\" endDate=\"2023-11-05 10:00:00 -0800\" value=\"1\"/></HealthData>",
+                    "invalid startDate 'yesterday'"},
+        BrokenInput{"WrongUnit",
+                    "<Record type=\"HKQuantityTypeIdentifierDistanceWalkingRunning\" sourceName=\"x\" unit=\"kcal\" "
+                    "startDate=\"2023-11-05 10:00:00 -0800\" endDate=\"2023-11-05 10:00:00 -0800\" value=\"1\"/>"
+                    "</HealthData>",
+                    "'kcal' is not a unit of distance"},
+        BrokenInput{"EndsBeforeItStarts",
+                    "<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"x\" unit=\"count\" "
+                    "startDate=\"2023-11-05 10:00:00 -0800\" endDate=\"2023-11-05 09:00:00 -0800\" value=\"1\"/>"
+                    "</HealthData>",
+                    "ends before it starts"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Import, AnotherXmlDocumentIsNotAnExport) {
+    const QString path = fixture.directory() + "/other.xml";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<html><body/></html>\n");
+    file.close();
+    const ImportResult result = importHealthFile(store, path);
+    EXPECT_EQ(result.error.toStdString(), "other.xml, line 2, column 1: not a health export (its root element is <html>)");
+}
+
+TEST_F(Import, ACancelledImportStoresNothing) {
+    int calls = 0;
+    const ImportResult result = importHealthFile(store, fixturePath("single-phone-month.xml"),
+                                                 [&](qint64 done, qint64 total) {
+                                                     EXPECT_GT(total, 0);
+                                                     EXPECT_LE(done, total);
+                                                     return ++calls < 2;  // after the first megabyte
+                                                 });
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0);
+}
+
+struct CsvCase {
+    const char* name;
+    const char* content;
+    const char* expected;
+};
+
+class MalformedCsv : public Import, public ::testing::WithParamInterface<CsvCase> {};
+
+TEST_P(MalformedCsv, IsOneErrorNamingWhereAndChangesNothing) {
+    const QString path = fixture.directory() + "/samples.csv";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().content);
+    file.close();
+    const ImportResult result = importHealthFile(store, path);
+    EXPECT_EQ(result.error.toStdString(), GetParam().expected);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, MalformedCsv,
+    ::testing::Values(
+        CsvCase{"UnknownColumn", "type,start,end,value,colour\n",
+                "samples.csv, line 1: unknown column 'colour' (the columns are type, start, end, value, unit, source, "
+                "user_entered, device)"},
+        CsvCase{"MissingColumn", "type,start,end,value\n", "samples.csv, line 1: the column 'source' is missing"},
+        CsvCase{"FieldCount", "type,start,end,value,source\nsteps,2024-01-01,2024-01-01,5,a\nsteps,1\n",
+                "samples.csv, line 3: 2 fields where the header has 5"},
+        CsvCase{"BadValue",
+                "type,start,end,value,source\n\"steps\",2024-01-01T10:00,2024-01-01T10:01,\"1,5\",\"a \"\"b\"\"\"\n",
+                "samples.csv, line 2, column value: '1,5' is not a number of at least 0"},
+        CsvCase{"BadType", "type,start,end,value,source\nflights,2024-01-01,2024-01-01,5,a\n",
+                "samples.csv, line 2, column type: 'flights' is not steps, distance or energy"},
+        CsvCase{"BadUnit", "type,start,end,value,unit,source\nenergy,2024-01-01,2024-01-01,5,km,a\n",
+                "samples.csv, line 2, column unit: 'km' is not a unit of energy"},
+        CsvCase{"UnclosedQuote", "type,start,end,value,source\nsteps,2024-01-01,2024-01-01,5,\"a\n",
+                "samples.csv, line 2: a quoted field is not closed"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Import, CsvReadsQuotesUnitsUserEntriesAndLocalTimes) {
+    Calendar::setCurrentZone("Europe/Berlin");
+    const QString path = fixture.directory() + "/samples.csv";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFType,Start,End,Value,Unit,Source,User-Entered,Device\r\n"
+               "distance,2024-03-14T10:00,2024-03-14T10:10,1.5,km,\"Run, \"\"fast\"\"\",,Watch\r\n"
+               "distance,2024-03-14T10:00,2024-03-14T10:10,1200,m,Phone,0,iPhone\r\n"
+               "\r\n"
+               "distance,2024-03-14 11:00:00+01:00,2024-03-14 11:00:00+01:00,1,mi,Typed,yes,\r\n");
+    file.close();
+    const ImportResult result = importHealthFile(store, path);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 3);
+    // The watch outranks the phone; the typed-in mile counts on top.
+    EXPECT_NEAR(*sumBetween(store, distance(), "2024-03-14T00:00:00+01:00", oneDay), 1500 + 1609.344, 1e-9);
+    const auto sources = store.sources(distance());
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources[0].name, "Typed");
+    EXPECT_EQ(sources[1].name, "Run, \"fast\"");
+}
+
+// Writes `data` into a pipe that a child reads; false when the child stopped reading.
+bool writeAll(int fd, const QByteArray& data, std::chrono::seconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    qsizetype written = 0;
+    while (written < data.size()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        pollfd descriptor{fd, POLLOUT, 0};
+        if (poll(&descriptor, 1, 100) <= 0)
+            continue;
+        const ssize_t count = write(fd, data.constData() + written, static_cast<size_t>(data.size() - written));
+        if (count < 0 && errno != EAGAIN)
+            return false;
+        if (count > 0)
+            written += count;
+    }
+    return true;
+}
+
+TEST_F(Import, AnImportKilledHalfwayLeavesTheStoreAsItWas) {
+    store.save({sample(steps(), "2024-03-14T10:00:00Z", "2024-03-14T10:10:00Z", 600, "Watch", "Watch")});
+    const QString fifo = fixture.directory() + "/export.xml";
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    QProcess child;
+    child.start(QStringLiteral(DOREZVORN_EXECUTABLE), {"--profile", fixture.directory(), "import", fifo});
+    ASSERT_TRUE(child.waitForStarted());
+    int fd = -1;
+    for (int attempt = 0; attempt < 200 && fd < 0; ++attempt) {
+        fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    ASSERT_GE(fd, 0) << "the import never opened the file";
+    // More than a pipe holds: once written, the child has read and stored most of it and waits for the rest.
+    QByteArray records = "<?xml version=\"1.0\"?>\n<HealthData locale=\"en_US\">\n";
+    for (int i = 0; i < 2000; ++i) {
+        records += QStringLiteral("<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"Phone\" "
+                                  "unit=\"count\" startDate=\"2024-01-01 10:%1:%2 +0000\" endDate=\"2024-01-01 "
+                                  "10:%1:%2 +0000\" value=\"%3\"/>\n")
+                       .arg(i / 60 % 60, 2, 10, QChar('0'))
+                       .arg(i % 60, 2, 10, QChar('0'))
+                       .arg(i + 1)
+                       .toUtf8();
+    }
+    const bool written = writeAll(fd, records, std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+    child.kill();
+    child.waitForFinished();
+    close(fd);
+    ASSERT_TRUE(written);
+
+    fixture.reopen();
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 1);
+    EXPECT_DOUBLE_EQ(*sumBetween(fixture.store(), steps(), "2024-03-14T00:00:00Z", oneDay), 600);
+    EXPECT_FALSE(sumBetween(fixture.store(), steps(), "2024-01-01T00:00:00Z", oneDay));
+    // The store is not left locked: the next import goes through.
+    EXPECT_TRUE(importHealthFile(fixture.store(), testDataPath("watch-and-phone.xml")).ok());
+}
+
+} // namespace
