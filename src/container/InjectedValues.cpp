@@ -7,7 +7,10 @@
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
 #include "health/HealthKitManager.h"
+#include "health/HealthKitRoles.h"
 #include "host/Bundle.h"
+#include "host/HapticFeedback.h"
+#include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -159,6 +162,16 @@ InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager(
 
 InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
     static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<ScreenNavigating>& InjectedValues::navigation() {
+    static auto& member = registered<ScreenNavigating>([] { return std::make_shared<ScreenNavigator>(); });
+    return member;
+}
+
+InjectedMember<HapticFeedback>& InjectedValues::hapticFeedback() {
+    static auto& member = registered<HapticFeedback>([] { return std::make_shared<HapticFeedback>(); });
     return member;
 }
 

@@ -24,6 +24,8 @@ class HealthKitManager;
 class HealthKitStarting;
 class HealthKitPermissioning;
 class DistanceObserver;
+class ScreenNavigating;
+class HapticFeedback;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -65,6 +67,10 @@ struct InjectedValues {
     static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
     static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
     static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
+
+    // The window's stack of pushed screens.
+    static InjectedMember<ScreenNavigating>& navigation();
+    static InjectedMember<HapticFeedback>& hapticFeedback();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

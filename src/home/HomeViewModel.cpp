@@ -9,6 +9,7 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
+#include "settings/EditGoalViewModel.h"
 #include "host/LocalizationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
@@ -137,6 +138,8 @@ void HomeViewModel::onAppear() {
 void HomeViewModel::onDisappear() { analytics_->trackEvent(AnalyticsEvent::homeStart); }
 
 HistoryChartViewModel* HomeViewModel::makeChartViewModel() const { return new HistoryChartViewModel(); }
+
+EditGoalViewModel* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
 
 void HomeViewModel::setTodaysRecord(const std::optional<StepRecord>& record) {
     todaysRecord_ = record;

@@ -19,6 +19,7 @@ namespace dv {
 
 class AnalyticsProtocol;
 class DistanceObserver;
+class EditGoalViewModel;
 class GoalObserving;
 class HealthKitManager;
 class HistoryChartViewModel;
@@ -73,6 +74,8 @@ public:
     Q_INVOKABLE void onDisappear();
     // A new chart model for the chart screen, owned by whoever takes it.
     Q_INVOKABLE dv::HistoryChartViewModel* makeChartViewModel() const;
+    // A new goal editor, owned by whoever takes it.
+    Q_INVOKABLE dv::EditGoalViewModel* makeEditGoalViewModel() const;
 
 signals:
     void todaysRecordChanged();
