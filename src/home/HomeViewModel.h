@@ -3,6 +3,8 @@
 #include "activity/Goal.h"
 #include "activity/StepRecord.h"
 #include "activity/Unit.h"
+#include "charts/HistoryChartViewModel.h"
+#include "settings/EditGoalViewModel.h"
 #include "components/SummaryItem.h"
 #include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
@@ -19,10 +21,10 @@ namespace dv {
 
 class AnalyticsProtocol;
 class DistanceObserver;
-class EditGoalViewModel;
+
 class GoalObserving;
 class HealthKitManager;
-class HistoryChartViewModel;
+
 class UnitObserving;
 class UserDefaults;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/HomeViewModel.h"
 #include "container/Injected.h"
 #include "onboarding/HealthPermissionViewModel.h"
 #include "platform/healthstore/HealthTypes.h"
@@ -12,7 +13,7 @@
 
 namespace dv {
 
-class HomeViewModel;
+
 
 class HealthKitPermissioning;
 
