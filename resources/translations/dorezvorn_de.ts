@@ -21,6 +21,12 @@
     <message><source>Weekly</source><translation>Wöchentlich</translation></message>
     <message><source>Monthly</source><translation>Monatlich</translation></message>
     <message><source>Annual</source><translation>Jährlich</translation></message>
+    <message><source>Notification benefits of walking</source><translation>Schon ein paar Schritte tun dir gut – geh eine Runde!</translation></message>
+    <message><source>Almost halfway through</source><translation>Fast die Hälfte geschafft</translation></message>
+    <message><source>Half is done</source><translation>Die Hälfte ist geschafft</translation></message>
+    <message><source>Notification finish line</source><translation>Die Ziellinie ist in Sicht – weiter so!</translation></message>
+    <message><source>Notification close to the goal</source><translation>Nur noch wenige Schritte bis zu deinem Ziel!</translation></message>
+    <message><source>You achieved your goal</source><translation>Du hast dein Ziel erreicht</translation></message>
     <message><source>Sync health data</source><translation>Gesundheitsdaten synchronisieren</translation></message>
     <message><source>Units</source><translation>Einheiten</translation></message>
     <message><source>Haptics</source><translation>Haptik</translation></message>

@@ -6,11 +6,13 @@
 #include "analytics/AnalyticsService.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "health/HealthKitManager.h"
 #include "health/HealthKitRoles.h"
 #include "host/Bundle.h"
 #include "host/HapticFeedback.h"
 #include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
+#include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
@@ -138,10 +140,28 @@ InjectedMember<VornOneDeepLinkManager>& InjectedValues::vornOneDeepLinkManager()
     return member;
 }
 
-InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
-    static auto& member = registered<HealthKitPermissioning>([]() -> std::shared_ptr<HealthKitPermissioning> {
-        qFatal("healthPermissionManager is provided by the health manager");
+InjectedMember<HealthKitManager>& InjectedValues::healthKitManager() {
+    static auto& member = registered<HealthKitManager>([] {
+        const auto storage = userDefaults().get();
+        return HealthKitManager::create(healthStore().get(),
+                                        std::make_shared<LocalNotificationManager>(notificationCenter().get(), storage),
+                                        storage);
     });
+    return member;
+}
+
+InjectedMember<HealthKitStarting>& InjectedValues::healthKitStarter() {
+    static auto& member = registered<HealthKitStarting>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
+    static auto& member = registered<HealthKitPermissioning>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
+    static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
     return member;
 }
 

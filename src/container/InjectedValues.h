@@ -20,7 +20,10 @@ class Application;
 class Bundle;
 class DeepLinkManager;
 class VornOneDeepLinkManager;
+class HealthKitManager;
+class HealthKitStarting;
 class HealthKitPermissioning;
+class DistanceObserver;
 class ScreenNavigating;
 class HapticFeedback;
 
@@ -59,9 +62,13 @@ struct InjectedValues {
     static InjectedMember<DeepLinkManager>& deepLinkManager();
     // Takes the umbrella's links and notification buttons.
     static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
+    // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the
+    // notification centre. Create on the main thread.
+    static InjectedMember<HealthKitManager>& healthKitManager();
+    static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
+    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
+    static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
 
-    // The health permission role of the health-kit manager.
-    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();
     // The window's stack of pushed screens.
     static InjectedMember<ScreenNavigating>& navigation();
     static InjectedMember<HapticFeedback>& hapticFeedback();

@@ -1,5 +1,7 @@
 #include "onboarding/InitialViewModel.h"
 
+#include "home/HomeViewModel.h"
+
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 
@@ -51,6 +53,8 @@ HealthPermissionViewModel* InitialViewModel::makeHealthPermissionViewModel() {
 SettingsCoordinator* InitialViewModel::makeSettingsCoordinator() {
     return new SettingsCoordinator(InjectedValues::userDefaults().get());
 }
+
+HomeViewModel* InitialViewModel::makeHomeViewModel() { return new HomeViewModel(); }
 
 void InitialViewModel::skipHealthPermission() {
     didSkipHealthPermission_ = true;

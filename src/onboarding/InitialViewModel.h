@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/HomeViewModel.h"
 #include "container/Injected.h"
 #include "onboarding/HealthPermissionViewModel.h"
 #include "platform/healthstore/HealthTypes.h"
@@ -11,6 +12,8 @@
 #include <optional>
 
 namespace dv {
+
+
 
 class HealthKitPermissioning;
 
@@ -46,6 +49,7 @@ public:
     Q_INVOKABLE dv::HealthPermissionViewModel* makeHealthPermissionViewModel();
     // The home screen's settings, over the standard user defaults.
     Q_INVOKABLE dv::SettingsCoordinator* makeSettingsCoordinator();
+    Q_INVOKABLE dv::HomeViewModel* makeHomeViewModel();
 
     // The user dismissed the permission screen: reading is switched off and home shows.
     void skipHealthPermission();

@@ -125,6 +125,17 @@ TEST(ApplicationTest, OpensValidUrlsThroughTheDesktop) {
     EXPECT_EQ(recorder.opened, (QList<QUrl>{QUrl(QStringLiteral("https://dorezvorn.app/privacy"))}));
 }
 
+TEST(ApplicationTest, TheHealthAppUrlAsksForTheHealthDataWindowAndNeverReachesTheDesktop) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("x-apple-health"), &recorder, "open");
+    Application application(test::noSessionBus());
+    QSignalSpy requests(&application, &Application::healthDataWindowRequested);
+    EXPECT_TRUE(application.open(QUrl(QStringLiteral("x-apple-health://"))));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("x-apple-health"));
+    EXPECT_EQ(requests.count(), 1);
+    EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
 } // namespace
 } // namespace dv
 

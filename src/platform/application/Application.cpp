@@ -63,6 +63,12 @@ void Application::followFocus(QWindow* window) {
 }
 
 bool Application::open(const QUrl& url) {
+    if (url.scheme() == QLatin1String("x-apple-health")) {
+        // Until the health data window exists, the request is only recorded.
+        qCInfo(lcApplication).noquote() << "health data window requested:" << url.toString();
+        emit healthDataWindowRequested();
+        return true;
+    }
     if (!url.isValid() || !guiApplication())
         return false;
     return QDesktopServices::openUrl(url);

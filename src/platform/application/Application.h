@@ -44,6 +44,8 @@ public:
 
     // Hands a URL to the desktop (browser, mail client). Only for URLs the app itself made; links
     // from outside never come here. False when the desktop refused it or there is no desktop.
+    // The health app's URL ("x-apple-health:") stays inside: it asks for the health store's own
+    // window, announced by healthDataWindowRequested.
     bool open(const QUrl& url);
     // Only the settings page: links that reach openDeeplink() never go to the desktop.
     bool canOpenURL(const QUrl& url) const;
@@ -61,6 +63,8 @@ public:
     static UserInterfaceIdiom idiomForScreenSize(const QSizeF& millimetres);
 
 signals:
+    // Someone asked for the window where the user changes the health-access answers.
+    void healthDataWindowRequested();
     // The app's settings page was asked for; the main window shows its settings screen.
     void settingsPageRequested();
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "activity/Goal.h"
+#include "activity/StepRecord.h"
+#include "activity/Unit.h"
+#include "app/cli/OrderedJson.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace dv {
+
+class HealthKitManager;
+
+// A period of the home screen as the command line names it.
+struct ReportPeriod {
+    QString name;  // "today", "week", "month", "year"
+    StepRecord::Category category;
+};
+
+// The period named so; none for another name.
+std::optional<ReportPeriod> reportPeriodNamed(const QString& name);
+
+// What the home screen has for one period once its loads finished.
+struct HomeReport {
+    ReportPeriod period{QStringLiteral("today"), StepRecord::Category::today};
+    Unit unit = defaultUnit;
+    Goal goal = defaultGoal;
+    QList<StepRecord> records;     // bucket order, only buckets with steps
+    std::optional<double> distance;  // kilometres or miles by the unit; none when nothing was published
+    std::optional<double> energy;    // kilocalories
+    std::optional<StepRecord> today;
+};
+
+// Runs the home screen's loads for the period (lastSentCategory, then the period's records and
+// today's record with the stored reading switch) and waits for them.
+HomeReport loadHomeReport(HealthKitManager& manager, const ReportPeriod& period);
+
+// {"period", "unit", "goal", "records", "distance", "energy", "today"} in this order. Later
+// parts of the report insert their keys after these.
+OrderedJson homeReportJson(const HomeReport& report);
+
+// A record's bucket start as local time with its UTC offset: 2017-10-19T00:00:00+03:00.
+QString reportTimeText(const QDateTime& date);
+
+} // namespace dv

@@ -1,0 +1,165 @@
+// What a real store cannot be made to do on cue: answer late, twice, or never.
+#include "support/HealthFixture.h"
+
+#include "activity/StoredKeys.h"
+#include "activity/UserDefaults.h"
+#include "container/InjectedValues.h"
+#include "notifications/LocalNotificationManager.h"
+
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <thread>
+
+namespace dv {
+namespace {
+
+using test::HealthFixture;
+
+// One bucket per query, at the window's start. Queries that count user-entered samples hold
+// 100 steps (or metres, or kilocalories), the others 60. Queries that count them wait at the
+// gate until it opens.
+class GatedStore final : public HealthStore {
+public:
+    enum class Answer { once, twice, never };
+
+    explicit GatedStore(Answer answer = Answer::once) : answer_(answer) {}
+    ~GatedStore() override {
+        open();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    void open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        changed_.notify_all();
+    }
+    // Blocks until a query that counts user-entered samples waits at the gate.
+    void waitForWaiter() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_ > 0; });
+    }
+
+    bool isHealthDataAvailable() const override { return true; }
+    std::optional<QuantityType> quantityType(const QString& identifier) const override {
+        return QuantityType::forIdentifier(identifier);
+    }
+    HKAuthorizationStatus authorizationStatus(const QuantityType&) const override {
+        return HKAuthorizationStatus::sharingAuthorized;
+    }
+    void getRequestStatusForAuthorization(const std::vector<QuantityType>&, RequestStatusCompletion completion) override {
+        completion(HKAuthorizationRequestStatus::unnecessary, std::nullopt);
+    }
+    void requestAuthorization(const std::vector<QuantityType>&, AuthorizationCompletion completion) override {
+        completion(true, std::nullopt);
+    }
+    void stop(const std::shared_ptr<HealthQuery>& query) override { query->deactivate(); }
+    void enableBackgroundDelivery(const QuantityType&, UpdateFrequency, DeliveryCompletion) override {}
+
+    void execute(const std::shared_ptr<HealthQuery>& query) override {
+        auto statistics = std::dynamic_pointer_cast<StatisticsCollectionQuery>(query);
+        if (!statistics || !statistics->markExecuted())
+            return;
+        std::lock_guard lock(mutex_);
+        threads_.emplace_back([this, statistics]() mutable { answer(std::move(statistics)); });
+    }
+
+private:
+    class OneBucket final : public StatisticsCollection {
+    public:
+        OneBucket(QuantityType type, double sum) : type_(type), sum_(sum) {}
+        std::optional<HealthError> enumerateStatistics(const QDateTime& from, const QDateTime&,
+                                                       const std::function<void(const Statistics&)>& block) const override {
+            block(Statistics(from, from.addDays(1), Quantity(type_.canonicalUnit(), sum_)));
+            return std::nullopt;
+        }
+
+    private:
+        QuantityType type_;
+        double sum_;
+    };
+
+    void answer(std::shared_ptr<StatisticsCollectionQuery> query) {
+        const bool countsUserEntered = !query->predicate().has_value();
+        if (countsUserEntered) {
+            std::unique_lock lock(mutex_);
+            ++waiting_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+        }
+        if (answer_ == Answer::never)
+            return;  // the query, and its handler, are dropped unanswered
+        const auto collection = std::make_shared<OneBucket>(query->quantityType(), countsUserEntered ? 100 : 60);
+        const int calls = answer_ == Answer::twice ? 2 : 1;
+        for (int call = 0; call < calls; ++call)
+            query->initialResultsHandler()(*query, call == 0 ? collection : nullptr, std::nullopt);
+    }
+
+    Answer answer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    int waiting_ = 0;
+    std::vector<std::thread> threads_;
+};
+
+std::shared_ptr<HealthKitManager> managerOver(std::shared_ptr<HealthStore> store) {
+    const auto storage = InjectedValues::userDefaults().get();
+    auto manager = HealthKitManager::create(
+        std::move(store),
+        std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage), storage);
+    InjectedValues::healthKitManager().set(manager);
+    return manager;
+}
+
+TEST(HealthLoads, SwitchingReadingOffDuringALoadDropsWhatThatLoadFound) {
+    HealthFixture health;
+    const auto store = std::make_shared<GatedStore>();
+    const auto manager = managerOver(store);
+    const test::Recorder steps(manager->stepsForCurrentRecordTypeSubject());
+    const test::Recorder distance(manager->distanceWalkedForCurrentRecordTypeSubject());
+    const test::Recorder energy(manager->caloriesBurtnForCurrentRecordTypeSubject());
+
+    manager->setLastSentCategory(StepRecord::Category::weekly);
+    QFuture<void> load = manager->fetchRecords(StepRecord::Category::weekly, true);
+    store->waitForWaiter();  // the load's first query is out
+    manager->setAppleHealthReading(false);  // refreshes without user-entered samples
+    ASSERT_TRUE(test::waitUntil([&] { return steps.count() == 2 && energy.count() == 2; }));
+    store->open();
+    load.waitForFinished();
+    HealthFixture::settle();
+
+    ASSERT_EQ(steps.count(), 2u) << "the initial none and the refresh";
+    ASSERT_TRUE(steps.last().has_value());
+    ASSERT_EQ(steps.last()->size(), 1);
+    EXPECT_EQ(steps.last()->first().stepCount, 60);
+    EXPECT_EQ(steps.last()->first().recordType, StepRecord::Category::weekly);
+    EXPECT_EQ(distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.06}));
+    EXPECT_EQ(energy.values(), (std::vector<std::optional<double>>{std::nullopt, 60.0}));
+}
+
+TEST(HealthLoads, TheStoresHandlerResumesALoadOnceEvenWhenCalledTwiceOrNever) {
+    HealthFixture health;
+    for (const auto answer : {GatedStore::Answer::twice, GatedStore::Answer::never}) {
+        const auto store = std::make_shared<GatedStore>(answer);
+        store->open();
+        const auto manager = managerOver(store);
+        manager->fetchTodaysSteps(true).waitForFinished();
+        const auto today = manager->todaysStepsSubject().value();
+        if (answer == GatedStore::Answer::twice) {
+            ASSERT_TRUE(today) << "the first answer counts";
+            EXPECT_EQ(today->stepCount, 100);
+        } else {
+            EXPECT_EQ(today, std::nullopt) << "a query dropped unanswered loads nothing, and does not hang";
+        }
+        HealthFixture::settle();
+    }
+}
+
+} // namespace
+} // namespace dv
