@@ -2,6 +2,7 @@
 
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
+#include "platform/concurrency/Tasks.h"
 #include "platform/healthstore/BucketGrid.h"
 #include "platform/healthstore/HealthStorage.h"
 
@@ -139,7 +140,7 @@ void SqliteHealthStore::post(const std::weak_ptr<Lifetime>& lifetime, std::funct
     if (alive->closing)
         return;
     SqliteHealthStore* store = alive->store;
-    store->workers_.start([store, task = std::move(task)] { task(*store); });
+    startTask(store->workers_, [store, task = std::move(task)] { task(*store); });
 }
 
 void SqliteHealthStore::post(std::function<void(SqliteHealthStore&)> task) { post(lifetime_, std::move(task)); }
