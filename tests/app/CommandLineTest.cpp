@@ -1,24 +1,16 @@
+#include "support/ProgramRun.h"
+
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ProcessResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using dv::test::ProgramRun;
 
-ProcessResult runApp(const QStringList& arguments, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(DOREZVORN_EXECUTABLE, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+ProgramRun runApp(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+    return dv::test::runDorezVorn(arguments, extra);
 }
 
 } // namespace
@@ -31,7 +23,7 @@ TEST(CommandLine, DefaultsWriteThenReadKeepsTheType) {
     EXPECT_EQ(runApp(base + QStringList{"write", "progressdate", "-date", "2024-03-15T08:00:00+02:00"}).exitCode, 0);
     EXPECT_EQ(runApp(base + QStringList{"read", "notifications"}).out, "1 (int)\n");
     EXPECT_EQ(runApp(base + QStringList{"read", "progressdate"}).out, "2024-03-15T06:00:00.000Z (date)\n");
-    const ProcessResult all = runApp(base + QStringList{"read"});
+    const ProgramRun all = runApp(base + QStringList{"read"});
     EXPECT_EQ(all.out, "haptics = true (bool)\nnotifications = 1 (int)\nprogressdate = 2024-03-15T06:00:00.000Z (date)\n");
 }
 
@@ -46,7 +38,7 @@ TEST(CommandLine, WrongArgumentsGiveOneLineAndNonZeroExitWithoutWriting) {
                           Case{{"defaults", "write", "progressdate", "-date", "yesterday"}, 2},
                           Case{{"defaults", "read", "absent"}, 1}, Case{{"nonsense"}, 2},
                           Case{{"--now", "not-a-date", "defaults", "read"}, 2}}) {
-        const ProcessResult run = runApp(QStringList{"--profile", profile.path()} + c.arguments);
+        const ProgramRun run = runApp(QStringList{"--profile", profile.path()} + c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.arguments.join(' '));
         EXPECT_EQ(run.err.count('\n'), 1) << qPrintable(run.err);
     }
@@ -56,10 +48,10 @@ TEST(CommandLine, WrongArgumentsGiveOneLineAndNonZeroExitWithoutWriting) {
 TEST(CommandLine, ScreenshotOfTheWindowWithoutADisplay) {
     QTemporaryDir profile;
     const QString png = profile.filePath("window.png");
-    auto environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.remove("DISPLAY");
-    const ProcessResult run = runApp({"--profile", profile.path(), "--screenshot", png}, environment);
+    environment.insert("DISPLAY", "");
+    const ProgramRun run = runApp({"--profile", profile.path(), "--screenshot", png}, environment);
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
     const QImage image(png);
     ASSERT_FALSE(image.isNull());

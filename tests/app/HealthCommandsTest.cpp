@@ -1,6 +1,6 @@
 // The health subcommands, run as a user would run them.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/ProgramRun.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -8,22 +8,11 @@
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Outcome = dv::test::ProgramRun;
 
 Outcome run(const QString& profile, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TZ", "Europe/Berlin");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DOREZVORN_EXECUTABLE),
-                  QStringList{"--profile", profile, "--now", "2024-03-15T18:00:00+01:00"} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return dv::test::runDorezVorn(QStringList{"--profile", profile, "--now", "2024-03-15T18:00:00+01:00"} + arguments,
+                              dv::test::environmentWith("TZ", "Europe/Berlin"));
 }
 
 TEST(HealthCommands, AddListsSourcesInPriorityOrderWhichCanBeChanged) {

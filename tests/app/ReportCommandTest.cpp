@@ -1,13 +1,12 @@
 // `dorez-vorn report`: the JSON the home screen's loads give, in-process and as a user runs it.
 #include "app/cli/HomeReport.h"
+#include "support/ProgramRun.h"
 #include "support/QtPrinters.h"
 #include "support/TestProfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,22 +46,12 @@ TEST(ReportJson, LaterKeysFollowTheHomeScreensOnes) {
         << json.toText().toStdString();
 }
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Outcome = test::ProgramRun;
 
 // Runs the program on the profile, in New York, at the given time.
 Outcome dorezVorn(const QString& profile, const QStringList& arguments, const char* now = "2019-06-12T18:00:00-04:00") {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TZ", "America/New_York");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DOREZVORN_EXECUTABLE), QStringList{"--profile", profile, "--now", now} + arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return test::runDorezVorn(QStringList{"--profile", profile, "--now", now} + arguments,
+                              test::environmentWith("TZ", "America/New_York"));
 }
 
 struct ExpectedPeriod {

@@ -1,6 +1,7 @@
 #include "app/AppInstanceChannel.h"
 #include "app/BuildSettings.h"
 #include "host/EncryptionManager.h"
+#include "support/ProgramRun.h"
 #include "support/QtPrinters.h"
 #include "support/TestProfile.h"
 
@@ -16,28 +17,15 @@ namespace {
 
 using test::waitUntil;
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::ProgramRun;
 
-// Runs the real program while this process keeps its event loop going (it may be the app
-// receiving the link). No display: QT_QPA_PLATFORM=offscreen and no DISPLAY or WAYLAND_DISPLAY.
+// Runs the real program with no display: QT_QPA_PLATFORM=offscreen and no DISPLAY or WAYLAND_DISPLAY.
 ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcessEnvironment environment = extra;
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(extra);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(DOREZVORN_EXECUTABLE), arguments);
-    waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(30));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())
-                .remove(QRegularExpression(QStringLiteral("QStandardPaths:[^\n]*\n")))};
+    environment.insert(QStringLiteral("DISPLAY"), QString());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    return test::runDorezVorn(arguments, environment);
 }
 
 // Stands in for the app window on a profile of its own: listens and notes each link it takes.

@@ -9,11 +9,6 @@ using test::HealthFixture;
 
 namespace {
 
-void settle() {
-    HealthFixture::settle();
-    test::processEvents();
-}
-
 QStringList names(const HistoryChartViewModel& chart) {
     QStringList list;
     for (const auto& item : chart.barChartItems())
@@ -27,7 +22,7 @@ TEST(HistoryChartViewModel, StartsWithTheInitialAxisAndShowsNothingBeforeData) {
     HealthFixture health;
     HistoryChartViewModel chart;
     EXPECT_TRUE(chart.barChartItems().isEmpty());
-    settle();
+    HealthFixture::settle();
     EXPECT_TRUE(chart.barChartItems().isEmpty());
     EXPECT_FALSE(chart.showsEmptyState()) << "nothing loaded yet is not the empty state";
     EXPECT_EQ(chart.goalSteps(), 10000);
@@ -40,7 +35,7 @@ TEST(HistoryChartViewModel, AWeekOfRecordsBecomesBarsWithAxisLabels) {
     HistoryChartViewModel chart;
     health.manager().setLastSentCategory(StepRecord::Category::weekly);
     health.loadRecords(StepRecord::Category::weekly);
-    settle();
+    HealthFixture::settle();
     EXPECT_EQ(names(chart), (QStringList{"Wed", "Fri"}));
     EXPECT_EQ(chart.barChartItems()[1].value, 120);
     EXPECT_EQ(chart.barChartSection().middleSectionName, "5.0K");
@@ -59,7 +54,7 @@ TEST(HistoryChartViewModel, AnEmptyPeriodShowsTheEmptyState) {
     HistoryChartViewModel chart;
     health.manager().setLastSentCategory(StepRecord::Category::monthly);
     health.loadRecords(StepRecord::Category::monthly);
-    settle();
+    HealthFixture::settle();
     EXPECT_TRUE(chart.showsEmptyState());
     EXPECT_TRUE(chart.barChartItems().isEmpty());
     EXPECT_TRUE(chart.usesNumericLabels());

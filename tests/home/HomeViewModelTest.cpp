@@ -10,22 +10,10 @@
 using namespace dv;
 using test::HealthFixture;
 
-namespace {
-
-// Waits for the loads the view model started and for their main-thread deliveries.
-void settle() {
-    HealthFixture::settle();
-    test::processEvents();
-    HealthFixture::settle();
-    test::processEvents();
-}
-
-} // namespace
-
 TEST(HomeViewModel, WithoutARecordShowsZeroAndTheRedBand) {
     HealthFixture health;
     HomeViewModel home;
-    settle();
+    HealthFixture::settle();
     EXPECT_FALSE(home.todaysRecord());
     EXPECT_EQ(home.progress(), 0);
     EXPECT_EQ(home.stepsText(), "0");
@@ -42,7 +30,7 @@ TEST(HomeViewModel, CelebratesTheFirstRecordThatMeetsTheGoalOncePerDay) {
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);
     HomeViewModel home;
     home.onAppear();
-    settle();
+    HealthFixture::settle();
     ASSERT_TRUE(home.todaysRecord());
     EXPECT_EQ(home.progress(), 120);
     EXPECT_EQ(home.confettiCounter(), 1);
@@ -51,7 +39,7 @@ TEST(HomeViewModel, CelebratesTheFirstRecordThatMeetsTheGoalOncePerDay) {
 
     health.addSteps("2024-03-15T10:00:00Z", "2024-03-15T11:00:00Z", 500);
     home.onAppear();
-    settle();
+    HealthFixture::settle();
     EXPECT_EQ(home.stepsText(), "12500");
     EXPECT_EQ(home.confettiCounter(), 1) << "not again the same day";
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::goalAchieved), 1);
@@ -60,7 +48,7 @@ TEST(HomeViewModel, CelebratesTheFirstRecordThatMeetsTheGoalOncePerDay) {
     health.clock().setNow(test::at("2024-03-16T18:00:00Z"));
     health.addSteps("2024-03-16T08:00:00Z", "2024-03-16T09:00:00Z", 10000);
     home.onAppear();
-    settle();
+    HealthFixture::settle();
     EXPECT_EQ(home.confettiCounter(), 2);
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::goalAchieved), 2);
 }
@@ -72,7 +60,7 @@ TEST(HomeViewModel, AnUnreadableCelebrationDateRemovesNothing) {
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);
     HomeViewModel home;
     home.onAppear();
-    settle();
+    HealthFixture::settle();
     EXPECT_EQ(home.confettiCounter(), 0);
     EXPECT_EQ(health.defaults().string(StoredKeys::progressdate), "yesterday");
 }
@@ -82,7 +70,7 @@ TEST(HomeViewModel, AnUnmetGoalStoresFalse) {
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 4000);
     HomeViewModel home;
     home.onAppear();
-    settle();
+    HealthFixture::settle();
     EXPECT_EQ(home.progress(), 40);
     EXPECT_EQ(home.confettiCounter(), 0);
     EXPECT_EQ(health.defaults().boolean(StoredKeys::confettiShown), false);
@@ -93,7 +81,7 @@ TEST(HomeViewModel, SummaryFollowsTheLoadedTotalsAndTheUnit) {
     health.addDistance("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 3456);
     health.addEnergy("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 812.9);
     HomeViewModel home;
-    settle();
+    HealthFixture::settle();
     ASSERT_EQ(home.summaryReportItems().size(), 2);
     EXPECT_EQ(home.summaryReportItems()[0].title, "Calories");
     EXPECT_EQ(home.summaryReportItems()[0].description, "812 kcal");
@@ -101,7 +89,7 @@ TEST(HomeViewModel, SummaryFollowsTheLoadedTotalsAndTheUnit) {
     EXPECT_EQ(home.summaryReportItems()[1].description, "3.46 km");
 
     InjectedValues::unitManager().get()->setUnit(Unit::inch);  // reloads the selected period
-    settle();
+    HealthFixture::settle();
     EXPECT_EQ(home.summaryReportItems()[1].description, "2.15 Miles");
 }
 
@@ -111,7 +99,7 @@ TEST(HomeViewModel, ScreenEventsAreSentInTheirPairing) {
     home.onAppear();
     home.onDisappear();
     home.didTapGoal();
-    settle();
+    HealthFixture::settle();
     std::vector<AnalyticsEvent> screenEvents;
     for (const auto& sent : health.analytics().sent())
         screenEvents.push_back(sent.event);
@@ -122,11 +110,11 @@ TEST(HomeViewModel, ScreenEventsAreSentInTheirPairing) {
 TEST(HomeViewModel, SelectingAPeriodReloadsItEvenWhenUnchanged) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     HomeViewModel home;
-    settle();
+    HealthFixture::settle();
     home.setSelectedCategory(StepRecord::Category::yearly);
     EXPECT_EQ(health.manager().lastSentCategory(), StepRecord::Category::yearly);
     health.manager().setLastSentCategory(StepRecord::Category::today);
     home.setSelectedCategory(StepRecord::Category::yearly);
     EXPECT_EQ(health.manager().lastSentCategory(), StepRecord::Category::yearly);
-    settle();
+    HealthFixture::settle();
 }
