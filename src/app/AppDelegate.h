@@ -16,7 +16,9 @@ public:
     // delegate of the notification centre.
     void applicationDidFinishLaunching();
 
-    std::shared_ptr<PushNotificationService> pushNotificationService() const { return pushNotificationService_; }
+    std::shared_ptr<PushNotificationService> pushNotificationService() const {
+        return pushNotificationService_;
+    }
 
 private:
     std::shared_ptr<DeepLinkManager> deepLinkManager_;

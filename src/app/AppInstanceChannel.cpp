@@ -6,9 +6,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTimer>
-
 #include <functional>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,9 +47,10 @@ void waitFor(QLocalSocket& socket, const std::function<bool()>& done) {
 } // namespace
 
 QString appInstanceChannelName(const QString& profileDirectory) {
-    const QByteArray profile = QCryptographicHash::hash(profileDirectory.toUtf8(), QCryptographicHash::Sha256);
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/dorez-vorn-") +
-           QString::fromLatin1(profile.toHex().left(16));
+    const QByteArray profile =
+        QCryptographicHash::hash(profileDirectory.toUtf8(), QCryptographicHash::Sha256);
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/dorez-vorn-") + QString::fromLatin1(profile.toHex().left(16));
 }
 
 AppInstanceServer::AppInstanceServer(QString profileDirectory, QObject* parent)
@@ -61,17 +60,18 @@ AppInstanceServer::AppInstanceServer(QString profileDirectory, QObject* parent)
 }
 
 bool AppInstanceServer::listen() {
-    if (server_.listen(name_))
-        return true;
-    if (server_.serverError() != QAbstractSocket::AddressInUseError)
-        return false;
-    // A socket left by an app that ended without cleaning up can go; a live one stays.
+    // Listening replaces whatever socket file is there, so a live app is asked first.
     QLocalSocket probe;
     probe.connectToServer(name_);
     if (probe.waitForConnected(500)) {
         qCInfo(lcInstance) << "another app on this profile already receives links";
         return false;
     }
+    if (server_.listen(name_))
+        return true;
+    // A socket left by an app that ended without cleaning up.
+    if (server_.serverError() != QAbstractSocket::AddressInUseError)
+        return false;
     QLocalServer::removeServer(name_);
     return server_.listen(name_);
 }
@@ -109,7 +109,8 @@ LinkDelivery sendLinkToRunningInstance(const QString& profileDirectory, const QU
         return LinkDelivery::noRunningInstance;
     socket.write(url.toEncoded() + '\n');
     waitFor(socket, [&] { return socket.canReadLine(); });
-    return socket.canReadLine() && socket.readLine() == tookLink ? LinkDelivery::delivered : LinkDelivery::refused;
+    return socket.canReadLine() && socket.readLine() == tookLink ? LinkDelivery::delivered
+                                                                 : LinkDelivery::refused;
 }
 
 } // namespace dv

@@ -33,9 +33,9 @@ private:
 };
 
 enum class LinkDelivery {
-    delivered,          // the running app took the link
-    noRunningInstance,  // nobody listens on the profile's channel
-    refused,            // something listens, but did not take the link
+    delivered,         // the running app took the link
+    noRunningInstance, // nobody listens on the profile's channel
+    refused,           // something listens, but did not take the link
 };
 
 // Hands the link to the app running on the profile folder; waits at most a few seconds.

@@ -3,7 +3,6 @@
 #include "host/Bundle.h"
 
 #include <QString>
-
 #include <concepts>
 
 // Reads the raw values of the information dictionary; only Constants.cpp and its tests use it.
@@ -20,8 +19,7 @@ QString localizedDescription(Error error);
 // The key's value in the main bundle's information dictionary; throws Error when the key is
 // absent or its value is not text.
 template <typename T>
-    requires std::constructible_from<T, QString>
-T value(const QString& key) {
+requires std::constructible_from<T, QString> T value(const QString& key) {
     const QJsonValue object = Bundle::main()->object(key);
     if (object.isUndefined())
         throw Error::missingKey;

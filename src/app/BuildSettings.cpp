@@ -13,10 +13,16 @@ QString environmentOr(const char* name, const char* buildValue) {
 
 } // namespace
 
-QString configurationKey() { return environmentOr("DOREZVORN_CONFIG_KEY", DOREZVORN_BUILD_CONFIG_KEY); }
+QString configurationKey() {
+    return environmentOr("DOREZVORN_CONFIG_KEY", DOREZVORN_BUILD_CONFIG_KEY);
+}
 
-QString universalLinkHost() { return environmentOr("DOREZVORN_LINK_HOST", DOREZVORN_BUILD_LINK_HOST); }
+QString universalLinkHost() {
+    return environmentOr("DOREZVORN_LINK_HOST", DOREZVORN_BUILD_LINK_HOST);
+}
 
-AcceptedLinks acceptedLinks() { return {appUrlScheme, universalLinkHost()}; }
+AcceptedLinks acceptedLinks() {
+    return {appUrlScheme, universalLinkHost()};
+}
 
 } // namespace dv::BuildSettings

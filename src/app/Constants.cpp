@@ -4,6 +4,7 @@
 #include "app/BuildSettings.h"
 #include "host/EncryptionManager.h"
 
+#include <QHash>
 #include <cstdio>
 
 namespace dv::Constants {
@@ -12,21 +13,18 @@ namespace {
 
 // The text in quotes with quotes, backslashes and control characters escaped, as a debug print shows it.
 QString debugDescription(const QString& text) {
+    static const QHash<QChar, QString> escapes{
+        {u'"', QStringLiteral("\\\"")}, {u'\\', QStringLiteral("\\\\")}, {u'\n', QStringLiteral("\\n")},
+        {u'\r', QStringLiteral("\\r")}, {u'\t', QStringLiteral("\\t")},  {u'\0', QStringLiteral("\\0")},
+    };
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"': quoted += QStringLiteral("\\\""); break;
-        case '\\': quoted += QStringLiteral("\\\\"); break;
-        case '\n': quoted += QStringLiteral("\\n"); break;
-        case '\r': quoted += QStringLiteral("\\r"); break;
-        case '\t': quoted += QStringLiteral("\\t"); break;
-        case '\0': quoted += QStringLiteral("\\0"); break;
-        default:
-            if (c.category() == QChar::Other_Control)
-                quoted += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
-            else
-                quoted += c;
-        }
+        if (const auto escape = escapes.constFind(c); escape != escapes.constEnd())
+            quoted += *escape;
+        else if (c.category() == QChar::Other_Control)
+            quoted += QStringLiteral("\\u{%1}").arg(c.unicode(), 0, 16);
+        else
+            quoted += c;
     }
     return quoted + QLatin1Char('"');
 }
@@ -48,7 +46,8 @@ namespace APIConstants {
 namespace BuildConfiguration {
 
 QString localizedDescription(Error error) {
-    return QStringLiteral("The operation couldn\u2019t be completed. (iOS_StepsVorn.BuildConfiguration.Error error %1.)")
+    return QStringLiteral(
+               "The operation couldn\u2019t be completed. (iOS_StepsVorn.BuildConfiguration.Error error %1.)")
         .arg(static_cast<int>(error));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 
 namespace dv::Constants {
@@ -20,9 +19,9 @@ inline const QString appIdKey = QStringLiteral("VORNAppID");
 inline const QString supabaseKeyKey = QStringLiteral("VornSupabaseBaseKey");
 inline const QString supabaseDebugKeyKey = QStringLiteral("VornSupabaseBaseKeyDebug");
 inline const QString analyticsServerBaseUrlKey = QStringLiteral("VORNAppsAnalyticsServerBaseURL");
-inline const std::array configurationKeys{oneSignalIdKey,  adjustTokenKey,      adjustEventTokenKey,
-                                          appIdKey,        supabaseKeyKey,      supabaseDebugKeyKey,
-                                          analyticsServerBaseUrlKey};
+inline const std::array configurationKeys{
+    oneSignalIdKey, adjustTokenKey,      adjustEventTokenKey,      appIdKey,
+    supabaseKeyKey, supabaseDebugKeyKey, analyticsServerBaseUrlKey};
 
 // The key's deciphered value. A missing, non-text or undecipherable value prints one warning on
 // standard output, naming the key but never a value, and gives "". Nothing is cached.

@@ -11,7 +11,9 @@ namespace dv {
 DeepLinkManager::DeepLinkManager(std::shared_ptr<DynamicLinksHandling> handler)
     : VornDeepLinkManager(BuildSettings::acceptedLinks()), handler_(std::move(handler)) {}
 
-std::shared_ptr<DeepLinkManager> DeepLinkManager::shared() { return InjectedValues::deepLinkManager().get(); }
+std::shared_ptr<DeepLinkManager> DeepLinkManager::shared() {
+    return InjectedValues::deepLinkManager().get();
+}
 
 std::optional<QString> DeepLinkManager::pathOf(const QUrl& url) const {
     const auto link = handler_->dynamicLink(url);

@@ -12,11 +12,15 @@ namespace dv {
 
 namespace {
 
-UserInterfaceIdiom currentIdiom() { return InjectedValues::application().get()->userInterfaceIdiom(); }
+UserInterfaceIdiom currentIdiom() {
+    return InjectedValues::application().get()->userInterfaceIdiom();
+}
 
 } // namespace
 
-bool GlobalConstants::isIPad() { return currentIdiom() != UserInterfaceIdiom::phone; }
+bool GlobalConstants::isIPad() {
+    return currentIdiom() != UserInterfaceIdiom::phone;
+}
 
 bool GlobalConstants::isSplitOrSlideOver() {
     const QScreen* mainScreen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
@@ -30,7 +34,7 @@ bool GlobalConstants::isSplitOrSlideOver() {
 }
 
 SystemHelper& SystemHelper::shared() {
-    static auto* helper = new SystemHelper();  // lives for the process
+    static auto* helper = new SystemHelper(); // lives for the process
     return *helper;
 }
 
@@ -39,6 +43,8 @@ SystemHelper* SystemHelper::create(QQmlEngine*, QJSEngine*) {
     return &shared();
 }
 
-bool SystemHelper::isTablet() const { return currentIdiom() == UserInterfaceIdiom::pad; }
+bool SystemHelper::isTablet() const {
+    return currentIdiom() == UserInterfaceIdiom::pad;
+}
 
 } // namespace dv

@@ -6,7 +6,8 @@
 
 namespace dv {
 
-SceneDelegate::SceneDelegate(QObject* parent) : QObject(parent), deepLinkManager_(DeepLinkManager::shared()) {}
+SceneDelegate::SceneDelegate(QObject* parent)
+    : QObject(parent), deepLinkManager_(DeepLinkManager::shared()) {}
 
 void SceneDelegate::willConnect(const std::optional<QUrl>& launchLink) {
     if (launchLink)

@@ -23,8 +23,8 @@ std::optional<VornDynamicLink> VornDynamicLinksHandler::dynamicLink(const QUrl& 
     return VornDynamicLink{url, lastPathComponent(url)};
 }
 
-void VornDynamicLinksHandler::handleDynamicLink(const std::optional<QUrl>& url,
-                                                const std::function<void(const VornDynamicLink&)>& completion) const {
+void VornDynamicLinksHandler::handleDynamicLink(
+    const std::optional<QUrl>& url, const std::function<void(const VornDynamicLink&)>& completion) const {
     if (!url)
         return;
     if (auto link = dynamicLink(*url))

@@ -78,6 +78,46 @@ InjectedMember<UnitObserving>& InjectedValues::unitObserver() {
     return member;
 }
 
+InjectedMember<AuthorizationPrompter>& InjectedValues::healthAccessPrompter() {
+    static auto& member = registered<AuthorizationPrompter>([] {
+        return std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
+    });
+    return member;
+}
+
+InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
+    static auto& member = registered<SqliteHealthStore>([] {
+        return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
+                                                   clock().get(), healthAccessPrompter().get());
+    });
+    return member;
+}
+
+InjectedMember<HealthKitManager>& InjectedValues::healthKitManager() {
+    static auto& member = registered<HealthKitManager>([] {
+        const auto storage = userDefaults().get();
+        return HealthKitManager::create(healthStore().get(),
+                                        std::make_shared<LocalNotificationManager>(notificationCenter().get(), storage),
+                                        storage);
+    });
+    return member;
+}
+
+InjectedMember<HealthKitStarting>& InjectedValues::healthKitStarter() {
+    static auto& member = registered<HealthKitStarting>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
+    static auto& member = registered<HealthKitPermissioning>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
+    static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
+    return member;
+}
+
 InjectedMember<AnalyticsClient>& InjectedValues::analyticsClient() {
     static auto& member = registered<AnalyticsClient>([] {
         const auto folder = profile().get();
@@ -119,46 +159,6 @@ InjectedMember<DeepLinkManager>& InjectedValues::deepLinkManager() {
 
 InjectedMember<VornOneDeepLinkManager>& InjectedValues::vornOneDeepLinkManager() {
     static auto& member = registered<VornOneDeepLinkManager>([] { return std::make_shared<VornOneDeepLinkManager>(); });
-    return member;
-}
-
-InjectedMember<AuthorizationPrompter>& InjectedValues::healthAccessPrompter() {
-    static auto& member = registered<AuthorizationPrompter>([] {
-        return std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
-    });
-    return member;
-}
-
-InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
-    static auto& member = registered<SqliteHealthStore>([] {
-        return std::make_shared<SqliteHealthStore>(profile().get()->filePath(QStringLiteral("health.sqlite")),
-                                                   clock().get(), healthAccessPrompter().get());
-    });
-    return member;
-}
-
-InjectedMember<HealthKitManager>& InjectedValues::healthKitManager() {
-    static auto& member = registered<HealthKitManager>([] {
-        const auto storage = userDefaults().get();
-        return HealthKitManager::create(healthStore().get(),
-                                        std::make_shared<LocalNotificationManager>(notificationCenter().get(), storage),
-                                        storage);
-    });
-    return member;
-}
-
-InjectedMember<HealthKitStarting>& InjectedValues::healthKitStarter() {
-    static auto& member = registered<HealthKitStarting>([] { return healthKitManager().get(); });
-    return member;
-}
-
-InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
-    static auto& member = registered<HealthKitPermissioning>([] { return healthKitManager().get(); });
-    return member;
-}
-
-InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
-    static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
     return member;
 }
 

@@ -11,6 +11,12 @@ class GoalManaging;
 class GoalObserving;
 class UnitManaging;
 class UnitObserving;
+class AuthorizationPrompter;
+class SqliteHealthStore;
+class HealthKitManager;
+class HealthKitStarting;
+class HealthKitPermissioning;
+class DistanceObserver;
 class AnalyticsClient;
 class AnalyticsProtocol;
 class UserNotificationCenter;
@@ -18,12 +24,6 @@ class Application;
 class Bundle;
 class DeepLinkManager;
 class VornOneDeepLinkManager;
-class AuthorizationPrompter;
-class SqliteHealthStore;
-class HealthKitManager;
-class HealthKitStarting;
-class HealthKitPermissioning;
-class DistanceObserver;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -41,6 +41,18 @@ struct InjectedValues {
     static InjectedMember<UnitManaging>& unitManager();
     static InjectedMember<UnitObserving>& unitObserver();  // derived: the unitManager object
 
+    // Asks the user for read access to health data; until the app installs its access sheet,
+    // requests are dismissed (the command line stores answers with `authorize`).
+    static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
+    // The device health store of the profile ("health.sqlite").
+    static InjectedMember<SqliteHealthStore>& healthStore();
+    // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the
+    // notification centre. Create on the main thread.
+    static InjectedMember<HealthKitManager>& healthKitManager();
+    static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
+    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
+    static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
+
     // The analytics client of the profile (outbox, uploads when configured).
     static InjectedMember<AnalyticsClient>& analyticsClient();
     // The shared AnalyticsService.
@@ -54,17 +66,6 @@ struct InjectedValues {
     static InjectedMember<DeepLinkManager>& deepLinkManager();
     // Takes the umbrella's links and notification buttons.
     static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
-    // Asks the user for read access to health data; until the app installs its access sheet,
-    // requests are dismissed (the command line stores answers with `authorize`).
-    static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
-    // The device health store of the profile ("health.sqlite").
-    static InjectedMember<SqliteHealthStore>& healthStore();
-    // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the
-    // notification centre. Create on the main thread.
-    static InjectedMember<HealthKitManager>& healthKitManager();
-    static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
-    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
-    static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

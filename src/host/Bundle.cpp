@@ -20,7 +20,9 @@ Bundle Bundle::fromFile(const QString& path) {
     return Bundle(document.object());
 }
 
-std::shared_ptr<Bundle> Bundle::main() { return InjectedValues::mainBundle().get(); }
+std::shared_ptr<Bundle> Bundle::main() {
+    return InjectedValues::mainBundle().get();
+}
 
 bool Bundle::isSandbox() {
 #ifndef NDEBUG

@@ -3,7 +3,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
 #include <memory>
 
 namespace dv {
@@ -21,7 +20,9 @@ public:
     static std::shared_ptr<Bundle> main();
 
     // Undefined when the key is absent.
-    QJsonValue object(const QString& infoDictionaryKey) const { return infoDictionary_.value(infoDictionaryKey); }
+    QJsonValue object(const QString& infoDictionaryKey) const {
+        return infoDictionary_.value(infoDictionaryKey);
+    }
 
     // A sandbox build talks to the test back ends: every debug build, and any build run with
     // DOREZVORN_SANDBOX=1.

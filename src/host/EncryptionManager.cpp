@@ -3,11 +3,9 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringDecoder>
-
+#include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <memory>
 
 namespace dv {
 
@@ -18,7 +16,9 @@ constexpr int tagSize = 16;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-CipherContext newContext() { return {EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free}; }
+CipherContext newContext() {
+    return {EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
+}
 
 std::optional<QByteArray> keyBytes(const QString& key) {
     static const QRegularExpression hex64(QStringLiteral("^[0-9A-Fa-f]{64}$"));
@@ -27,14 +27,19 @@ std::optional<QByteArray> keyBytes(const QString& key) {
     return QByteArray::fromHex(key.toLatin1());
 }
 
-const unsigned char* bytes(const QByteArray& data) { return reinterpret_cast<const unsigned char*>(data.constData()); }
-unsigned char* bytes(QByteArray& data) { return reinterpret_cast<unsigned char*>(data.data()); }
+const unsigned char* bytes(const QByteArray& data) {
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
+unsigned char* bytes(QByteArray& data) {
+    return reinterpret_cast<unsigned char*>(data.data());
+}
 
 } // namespace
 
 std::optional<QString> EncryptionManager::decrypt(const QString& key, const QString& dataString) {
     const auto secret = keyBytes(key);
-    const auto base64 = QByteArray::fromBase64Encoding(dataString.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto base64 =
+        QByteArray::fromBase64Encoding(dataString.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const QByteArray& decoded = base64.decoded;
     if (!secret || !base64 || decoded.size() < nonceSize + tagSize)
         return std::nullopt;
@@ -46,13 +51,14 @@ std::optional<QString> EncryptionManager::decrypt(const QString& key, const QStr
     QByteArray plaintext(ciphertext.size(), Qt::Uninitialized);
     int written = 0;
     int finalWritten = 0;
-    const bool ok =
-        context && EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
-        EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(*secret), bytes(nonce)) == 1 &&
-        EVP_DecryptUpdate(context.get(), bytes(plaintext), &written, bytes(ciphertext), int(ciphertext.size())) == 1 &&
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1 &&
-        EVP_DecryptFinal_ex(context.get(), bytes(plaintext) + written, &finalWritten) == 1;
+    const bool ok = context &&
+                    EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
+                    EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(*secret), bytes(nonce)) == 1 &&
+                    EVP_DecryptUpdate(context.get(), bytes(plaintext), &written, bytes(ciphertext),
+                                      int(ciphertext.size())) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1 &&
+                    EVP_DecryptFinal_ex(context.get(), bytes(plaintext) + written, &finalWritten) == 1;
     if (!ok)
         return std::nullopt;
     plaintext.truncate(written + finalWritten);
@@ -76,14 +82,14 @@ std::optional<QString> EncryptionManager::encrypt(const QString& key, const QStr
     const CipherContext context = newContext();
     int written = 0;
     int finalWritten = 0;
-    const bool ok =
-        context && RAND_bytes(bytes(nonce), nonceSize) == 1 &&
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
-        EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(*secret), bytes(nonce)) == 1 &&
-        EVP_EncryptUpdate(context.get(), bytes(ciphertext), &written, bytes(plaintext), int(plaintext.size())) == 1 &&
-        EVP_EncryptFinal_ex(context.get(), bytes(ciphertext) + written, &finalWritten) == 1 &&
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1;
+    const bool ok = context && RAND_bytes(bytes(nonce), nonceSize) == 1 &&
+                    EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
+                    EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(*secret), bytes(nonce)) == 1 &&
+                    EVP_EncryptUpdate(context.get(), bytes(ciphertext), &written, bytes(plaintext),
+                                      int(plaintext.size())) == 1 &&
+                    EVP_EncryptFinal_ex(context.get(), bytes(ciphertext) + written, &finalWritten) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1;
     if (!ok)
         return std::nullopt;
     return QString::fromLatin1((nonce + ciphertext + tag).toBase64());

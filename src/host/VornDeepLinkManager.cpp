@@ -22,7 +22,8 @@ QString loggableLink(const QUrl& url) {
     return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
-VornDeepLinkManager::VornDeepLinkManager(AcceptedLinks acceptedLinks) : acceptedLinks_(std::move(acceptedLinks)) {}
+VornDeepLinkManager::VornDeepLinkManager(AcceptedLinks acceptedLinks)
+    : acceptedLinks_(std::move(acceptedLinks)) {}
 
 void VornDeepLinkManager::enqueue(const QUrl& url, VornActionSource source) {
     if (!acceptedLinks_.accepts(url)) {
@@ -32,7 +33,9 @@ void VornDeepLinkManager::enqueue(const QUrl& url, VornActionSource source) {
     pending_.append(PendingLink{url, source});
 }
 
-void VornDeepLinkManager::enqueueActionIdentifier(const QString& identifier) { pending_.append(identifier); }
+void VornDeepLinkManager::enqueueActionIdentifier(const QString& identifier) {
+    pending_.append(identifier);
+}
 
 bool VornDeepLinkManager::handleUrl(const QUrl& url, VornActionSource source) {
     if (!acceptedLinks_.accepts(url)) {
@@ -52,7 +55,8 @@ void VornDeepLinkManager::checkForPendingDeepLinks() {
         if (const auto* link = std::get_if<PendingLink>(&item))
             handleUrl(link->url, link->source);
         else
-            VornOneDeepLinkManager::handleButtonActions(std::get<QString>(item), VornActionSource::notification);
+            VornOneDeepLinkManager::handleButtonActions(std::get<QString>(item),
+                                                        VornActionSource::notification);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-
 #include <variant>
 
 namespace dv {
@@ -12,9 +11,9 @@ namespace dv {
 // Where a link or an action came from.
 enum class VornActionSource {
     app = 0,
-    notification = 1,  // a notification the user answered
+    notification = 1, // a notification the user answered
     shortcut = 2,
-    scene = 3,         // opened by the desktop or another program
+    scene = 3, // opened by the desktop or another program
 };
 
 // The links an app takes from outside: its own URL scheme, and https links of its one
@@ -58,7 +57,7 @@ private:
         QUrl url;
         VornActionSource source;
     };
-    using Pending = std::variant<PendingLink, QString>;  // a link or an action identifier
+    using Pending = std::variant<PendingLink, QString>; // a link or an action identifier
 
     AcceptedLinks acceptedLinks_;
     QList<Pending> pending_;

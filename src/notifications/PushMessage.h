@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
-
 #include <optional>
 
 namespace dv {
@@ -12,8 +11,8 @@ namespace dv {
 // Other keys are ignored at every level.
 struct PushMessage {
     struct UserData {
-        std::optional<QMap<QString, QString>> additionalData;  // "a": every value must be text
-        std::optional<QString> identifier;                      // "i"
+        std::optional<QMap<QString, QString>> additionalData; // "a": every value must be text
+        std::optional<QString> identifier;                    // "i"
     };
 
     std::optional<UserData> custom;

@@ -4,7 +4,6 @@
 
 #include <QUrl>
 #include <QVariantMap>
-
 #include <memory>
 #include <optional>
 

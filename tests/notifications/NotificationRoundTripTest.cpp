@@ -10,9 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace dv {
@@ -39,8 +37,11 @@ protected:
 
     // Posts a notification carrying the link, as a push integration would, and returns its id.
     uint postWithLink(const QString& link) {
-        const QVariantMap payload = QJsonDocument::fromJson(
-            QStringLiteral(R"({"custom": {"a": {"deeplink": "%1"}, "i": "p-1"}})").arg(link).toUtf8()).object().toVariantMap();
+        const QVariantMap payload =
+            QJsonDocument::fromJson(
+                QStringLiteral(R"({"custom": {"a": {"deeplink": "%1"}, "i": "p-1"}})").arg(link).toUtf8())
+                .object()
+                .toVariantMap();
         const size_t before = server_->shown().size();
         InjectedValues::notificationCenter().get()->add(
             {QStringLiteral("push"), {QStringLiteral("Dorez Vorn"), QStringLiteral("Your week"), payload}});

@@ -1,4 +1,5 @@
 #include "platform/application/Application.h"
+
 #include "support/FocusedWindow.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestProfile.h"
@@ -7,9 +8,7 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace dv {
@@ -20,8 +19,8 @@ using test::waitUntil;
 TEST(ApplicationTest, ActiveExactlyWhileAWindowOfTheAppHasTheFocus) {
     Application application(test::noSessionBus());
     std::vector<ApplicationState> states;
-    const Cancellable subscription =
-        application.applicationStatePublisher().sink([&states](ApplicationState state) { states.push_back(state); });
+    const Cancellable subscription = application.applicationStatePublisher().sink(
+        [&states](ApplicationState state) { states.push_back(state); });
     EXPECT_EQ(application.applicationState(), ApplicationState::background);
 
     auto window = std::make_unique<test::FocusedWindow>();
@@ -31,8 +30,8 @@ TEST(ApplicationTest, ActiveExactlyWhileAWindowOfTheAppHasTheFocus) {
     // Closing the focused window leaves the app without a focused window.
     window.reset();
     EXPECT_EQ(application.applicationState(), ApplicationState::background);
-    EXPECT_EQ(states,
-              (std::vector{ApplicationState::background, ApplicationState::active, ApplicationState::background}));
+    EXPECT_EQ(states, (std::vector{ApplicationState::background, ApplicationState::active,
+                                   ApplicationState::background}));
 }
 
 TEST(ApplicationTest, IdiomFollowsTheScreensDiagonalUnlessOverridden) {
@@ -41,17 +40,18 @@ TEST(ApplicationTest, IdiomFollowsTheScreensDiagonalUnlessOverridden) {
         UserInterfaceIdiom idiom;
     };
     const Case cases[] = {
-        {{65, 140}, UserInterfaceIdiom::phone},     // 6.1"
-        {{160, 230}, UserInterfaceIdiom::pad},      // 11"
-        {{215, 280}, UserInterfaceIdiom::desktop},  // 13.9"
-        {{530, 300}, UserInterfaceIdiom::desktop},  // 24"
-        {{0, 0}, UserInterfaceIdiom::desktop},      // size unknown
+        {{65, 140}, UserInterfaceIdiom::phone},    // 6.1"
+        {{160, 230}, UserInterfaceIdiom::pad},     // 11"
+        {{215, 280}, UserInterfaceIdiom::desktop}, // 13.9"
+        {{530, 300}, UserInterfaceIdiom::desktop}, // 24"
+        {{0, 0}, UserInterfaceIdiom::desktop},     // size unknown
     };
     for (const Case& c : cases)
         EXPECT_EQ(Application::idiomForScreenSize(c.millimetres), c.idiom) << c.millimetres.width();
 
     Application application(test::noSessionBus());
-    for (const auto idiom : {UserInterfaceIdiom::phone, UserInterfaceIdiom::pad, UserInterfaceIdiom::desktop}) {
+    for (const auto idiom :
+         {UserInterfaceIdiom::phone, UserInterfaceIdiom::pad, UserInterfaceIdiom::desktop}) {
         application.setUserInterfaceIdiom(idiom);
         EXPECT_EQ(application.userInterfaceIdiom(), idiom);
     }
@@ -76,8 +76,8 @@ TEST(ApplicationTest, BadgeAndQuickActionsAreClearedOnTheLauncherEntry) {
         GTEST_SKIP() << "dbus-daemon is not available";
     LauncherListener listener;
     ASSERT_TRUE(bus.connect(QStringLiteral("launcher"))
-                    .connect({}, {}, QStringLiteral("com.canonical.Unity.LauncherEntry"), QStringLiteral("Update"),
-                             &listener, SLOT(update(QDBusMessage))));
+                    .connect({}, {}, QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                             QStringLiteral("Update"), &listener, SLOT(update(QDBusMessage))));
     Application application(bus.connect(QStringLiteral("app")));
     application.clearShortcutItems();
     application.setApplicationIconBadgeNumber(0);

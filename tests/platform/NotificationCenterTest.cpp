@@ -5,7 +5,6 @@
 #include "support/TestProfile.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace dv {
@@ -23,8 +22,9 @@ struct RecordingDelegate : UserNotificationCenterDelegate {
 };
 
 NotificationRequest request(const QString& identifier) {
-    return {identifier, {QStringLiteral("Dorez Vorn"), QStringLiteral("Half is done"),
-                         QVariantMap{{QStringLiteral("custom"), QVariantMap{{QStringLiteral("i"), identifier}}}}}};
+    return {identifier,
+            {QStringLiteral("Dorez Vorn"), QStringLiteral("Half is done"),
+             QVariantMap{{QStringLiteral("custom"), QVariantMap{{QStringLiteral("i"), identifier}}}}}};
 }
 
 class NotificationCenterTest : public ::testing::Test {
@@ -81,10 +81,15 @@ TEST_F(NotificationCenterTest, PostsTitleBodyAndTheDefaultActionUnderTheAppsName
 struct ServerEvent {
     const char* name;
     std::function<void(NotificationServer&, uint id)> happen;
-    std::optional<QString> expectedAction;  // nothing: no response
+    std::optional<QString> expectedAction; // nothing: no response
 };
 
-class NotificationResponseTest : public NotificationCenterTest, public ::testing::WithParamInterface<ServerEvent> {};
+void PrintTo(const ServerEvent& event, std::ostream* out) {
+    *out << event.name;
+}
+
+class NotificationResponseTest : public NotificationCenterTest,
+                                 public ::testing::WithParamInterface<ServerEvent> {};
 
 TEST_P(NotificationResponseTest, ServerEventBecomesTheResponse) {
     const uint id = post(QStringLiteral("milestone"));
@@ -104,15 +109,18 @@ TEST_P(NotificationResponseTest, ServerEventBecomesTheResponse) {
 INSTANTIATE_TEST_SUITE_P(
     Events, NotificationResponseTest,
     ::testing::Values(
-        ServerEvent{"Clicked", [](NotificationServer& s, uint id) { s.invokeAction(id, QStringLiteral("default")); },
+        ServerEvent{"Clicked",
+                    [](NotificationServer& s, uint id) { s.invokeAction(id, QStringLiteral("default")); },
                     NotificationResponse::defaultActionIdentifier},
-        ServerEvent{"Button", [](NotificationServer& s, uint id) { s.invokeAction(id, QStringLiteral("snooze")); },
+        ServerEvent{"Button",
+                    [](NotificationServer& s, uint id) { s.invokeAction(id, QStringLiteral("snooze")); },
                     QStringLiteral("snooze")},
         ServerEvent{"DismissedByUser", [](NotificationServer& s, uint id) { s.close(id, 2); },
                     NotificationResponse::dismissActionIdentifier},
         ServerEvent{"Expired", [](NotificationServer& s, uint id) { s.close(id, 1); }, std::nullopt},
         ServerEvent{"ClosedByCall", [](NotificationServer& s, uint id) { s.close(id, 3); }, std::nullopt},
-        ServerEvent{"OtherAppsNotification", [](NotificationServer& s, uint id) { s.invokeAction(id + 100, "default"); },
+        ServerEvent{"OtherAppsNotification",
+                    [](NotificationServer& s, uint id) { s.invokeAction(id + 100, "default"); },
                     std::nullopt},
         // Servers report the close that follows a click; the click is the only answer.
         ServerEvent{"ClickedThenClosed",

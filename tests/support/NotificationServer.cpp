@@ -12,11 +12,13 @@ const QString interface = QStringLiteral("org.freedesktop.Notifications");
 } // namespace
 
 NotificationServer::NotificationServer(QDBusConnection bus) : bus_(std::move(bus)) {
-    serving_ = bus_.registerObject(path, this, QDBusConnection::ExportAllSlots) && bus_.registerService(interface);
+    serving_ =
+        bus_.registerObject(path, this, QDBusConnection::ExportAllSlots) && bus_.registerService(interface);
 }
 
 uint NotificationServer::Notify(const QString& appName, uint, const QString&, const QString& summary,
-                                const QString& body, const QStringList& actions, const QVariantMap& hints, int) {
+                                const QString& body, const QStringList& actions, const QVariantMap& hints,
+                                int) {
     const uint id = nextId_++;
     shown_.push_back({id, appName, summary, body, actions, hints});
     return id;
@@ -27,7 +29,9 @@ void NotificationServer::CloseNotification(uint id) {
     close(id, 3);
 }
 
-QStringList NotificationServer::GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body")}; }
+QStringList NotificationServer::GetCapabilities() {
+    return {QStringLiteral("actions"), QStringLiteral("body")};
+}
 
 void NotificationServer::invokeAction(uint id, const QString& actionKey) {
     emitNotificationSignal(bus_, QStringLiteral("ActionInvoked"), {id, actionKey});

@@ -13,7 +13,8 @@ QByteArray configuration(const QString& socketDirectory) {
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:dir=)") + socketDirectory.toUtf8() + R"(</listen>
+  <listen>unix:dir=)") +
+           socketDirectory.toUtf8() + R"(</listen>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -33,8 +34,8 @@ PrivateSessionBus::PrivateSessionBus() {
     if (!config.open(QIODevice::WriteOnly) || config.write(configuration(dir_.path())) < 0)
         return;
     config.close();
-    daemon_.start(daemon, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--print-address=1"),
-                           QStringLiteral("--nofork")});
+    daemon_.start(daemon, {QStringLiteral("--config-file=") + config.fileName(),
+                           QStringLiteral("--print-address=1"), QStringLiteral("--nofork")});
     if (!daemon_.waitForStarted(5000))
         return;
     while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QStringList>
 #include <QUrl>
-
 #include <memory>
 
 namespace dv::test {

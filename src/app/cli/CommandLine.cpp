@@ -2,11 +2,12 @@
 
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
-#include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
+#include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
+
 
 namespace dv {
 

@@ -26,15 +26,12 @@ int runDemoCommand(CommandContext& context) {
     }
     return withHealthStore(context, "demo", [&](SqliteHealthStore& store) {
         const auto writer = store.beginWrite();
-        qint64 generated = 0;
-        generateSyntheticHistory(options, Calendar::current(), [&](const QuantitySample& sample) {
-            writer->add(sample);
-            ++generated;
-        });
+        generateSyntheticHistory(options, Calendar::current(),
+                                 [&](const QuantitySample& sample) { writer->add(sample); });
         writer->commit();
         context.out << "Added " << writer->addedCount() << " samples of " << options.days << " days from "
                     << syntheticPhoneSource << ", " << syntheticWatchSource << " and " << syntheticUserSource << " ("
-                    << generated - writer->addedCount() << " already stored)\n";
+                    << writer->offeredCount() - writer->addedCount() << " already stored)\n";
         return 0;
     });
 }

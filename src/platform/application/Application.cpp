@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QWindow>
-
 #include <cmath>
 
 namespace dv {
@@ -19,7 +18,9 @@ const QString launcherEntryPath = QStringLiteral("/app/dorezvorn/LauncherEntry")
 const QString launcherEntryInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
 const QString desktopEntryUri = QStringLiteral("application://dorez-vorn.desktop");
 
-QGuiApplication* guiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
+QGuiApplication* guiApplication() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
 
 } // namespace
 
@@ -42,7 +43,7 @@ Application::Application(QDBusConnection bus) : bus_(std::move(bus)) {
 
 ApplicationState Application::applicationState() const {
     return guiApplication() && QGuiApplication::focusWindow() ? ApplicationState::active
-                                                                : ApplicationState::background;
+                                                              : ApplicationState::background;
 }
 
 AnyPublisher<ApplicationState> Application::applicationStatePublisher() const {
@@ -72,7 +73,8 @@ bool Application::open(const QUrl& url) {
 }
 
 void Application::setApplicationIconBadgeNumber(int number) {
-    updateLauncherEntry({{QStringLiteral("count"), qint64(number)}, {QStringLiteral("count-visible"), number != 0}});
+    updateLauncherEntry(
+        {{QStringLiteral("count"), qint64(number)}, {QStringLiteral("count-visible"), number != 0}});
 }
 
 void Application::clearShortcutItems() {
@@ -82,11 +84,13 @@ void Application::clearShortcutItems() {
 
 void Application::updateLauncherEntry(const QVariantMap& properties) {
     if (!bus_.isConnected())
-        return;  // no session, no launcher to tell
-    QDBusMessage update = QDBusMessage::createSignal(launcherEntryPath, launcherEntryInterface, QStringLiteral("Update"));
+        return; // no session, no launcher to tell
+    QDBusMessage update =
+        QDBusMessage::createSignal(launcherEntryPath, launcherEntryInterface, QStringLiteral("Update"));
     update << desktopEntryUri << properties;
     if (!bus_.send(update))
-        qCWarning(lcApplication).noquote() << "could not update the launcher entry:" << bus_.lastError().message();
+        qCWarning(lcApplication).noquote()
+            << "could not update the launcher entry:" << bus_.lastError().message();
 }
 
 UserInterfaceIdiom Application::userInterfaceIdiom() const {
@@ -96,7 +100,9 @@ UserInterfaceIdiom Application::userInterfaceIdiom() const {
     return screen ? idiomForScreenSize(screen->physicalSize()) : UserInterfaceIdiom::desktop;
 }
 
-void Application::setUserInterfaceIdiom(UserInterfaceIdiom idiom) { idiomOverride_ = idiom; }
+void Application::setUserInterfaceIdiom(UserInterfaceIdiom idiom) {
+    idiomOverride_ = idiom;
+}
 
 UserInterfaceIdiom Application::idiomForScreenSize(const QSizeF& millimetres) {
     constexpr double millimetresPerInch = 25.4;

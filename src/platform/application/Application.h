@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QSizeF>
 #include <QUrl>
-
 #include <optional>
 
 class QWindow;
@@ -14,8 +13,8 @@ class QWindow;
 namespace dv {
 
 enum class ApplicationState {
-    active,      // a window of the app has the focus
-    background,  // no window of the app has it, or there is none
+    active,     // a window of the app has the focus
+    background, // no window of the app has it, or there is none
 };
 
 // The kind of device the app runs on.

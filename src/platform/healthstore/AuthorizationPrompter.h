@@ -21,8 +21,9 @@ public:
 
     virtual ~AuthorizationPrompter() = default;
 
-    // Calls `answer` exactly once, on any thread, with an answer per asked type, or with none when
-    // the sheet was dismissed without answers.
+    // Called on a store thread (a sheet hops to the main thread itself). Calls `answer` exactly
+    // once, on any thread, with an answer per asked type, or with none when the sheet was
+    // dismissed without answers.
     virtual void prompt(const std::vector<QuantityType>& types, AnswerHandler answer) = 0;
 };
 

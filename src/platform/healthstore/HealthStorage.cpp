@@ -33,7 +33,6 @@ CREATE TABLE IF NOT EXISTS type_sources(
     first_start_ms INTEGER NOT NULL,
     last_end_ms INTEGER NOT NULL,
     tier INTEGER NOT NULL,
-    sample_count INTEGER NOT NULL,
     PRIMARY KEY(type, source_id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS source_priority(
     type INTEGER NOT NULL,
@@ -77,7 +76,7 @@ WHERE type = ?1 AND end_ms - start_ms > 86400000 AND end_ms > ?2 AND start_ms < 
 ORDER BY start_ms)";
 
 constexpr char selectRankedSources[] = R"(
-SELECT ts.source_id, s.name, ts.tier, ts.first_start_ms, ts.sample_count, p.position
+SELECT ts.source_id, s.name, ts.tier, ts.first_start_ms, p.position
 FROM type_sources ts
 JOIN sources s ON s.id = ts.source_id
 LEFT JOIN source_priority p ON p.type = ts.type AND p.source_id = ts.source_id
@@ -93,10 +92,9 @@ DELETE FROM totals WHERE type = ?1 AND variant = ?2 AND level = ?3 AND slot >= ?
 
 constexpr char insertTotal[] = "INSERT INTO totals(type, variant, level, slot, sum) VALUES(?1, ?2, ?3, ?4, ?5)";
 
-// The levels of stored totals, finest first.
-constexpr std::array<qint64, 3> levelWidths{quarterMs, hourMs, dayMs};
+// The levels of stored totals, finest first. Quarter hours fit every zone's offset from UTC.
+constexpr std::array<qint64, 2> levelWidths{quarterMs, dayMs};
 constexpr int quartersPerDay = static_cast<int>(dayMs / quarterMs);
-constexpr int quartersPerHour = static_cast<int>(hourMs / quarterMs);
 
 // The stored filters; the value is stored in the totals table.
 enum class Variant { allSamples = 0, withoutUserEntered = 1 };
@@ -169,8 +167,7 @@ RangeSum sweptSum(sqlite::Connection& connection, QuantityType type, const std::
     return result;
 }
 
-// Collects the quarter sums of one variant, day by day, and stores each day's quarter, hour and
-// day rows.
+// Collects the quarter sums of one variant, day by day, and stores each day's quarter and day rows.
 class DayTotalsWriter {
 public:
     DayTotalsWriter(sqlite::Connection& connection, QuantityType type, Variant variant)
@@ -179,47 +176,62 @@ public:
     void addQuarter(qint64 quarter, double sum) {
         const qint64 day = floorDiv(quarter, quartersPerDay);
         if (hasDay_ && day != day_)
-            flush();
+            finishDay();
         hasDay_ = true;
         day_ = day;
-        const auto index = static_cast<std::size_t>(quarter - day * quartersPerDay);
-        present_[index] = true;
-        sums_[index] = sum;
+        daySum_ += sum;
+        insert(0, quarter, sum);
     }
 
     void finish() {
         if (hasDay_)
-            flush();
+            finishDay();
+        insertPending();
     }
 
 private:
-    void flush() {
-        double daySum = 0;
-        for (int hour = 0; hour < 24; ++hour) {
-            double hourSum = 0;
-            bool hourPresent = false;
-            for (int q = hour * quartersPerHour; q < (hour + 1) * quartersPerHour; ++q) {
-                const auto index = static_cast<std::size_t>(q);
-                if (!present_[index])
-                    continue;
-                hourPresent = true;
-                hourSum += sums_[index];
-                insert(0, day_ * quartersPerDay + q, sums_[index]);
-            }
-            if (hourPresent) {
-                insert(1, day_ * 24 + hour, hourSum);
-                daySum += hourSum;
-            }
-        }
-        insert(2, day_, daySum);
-        present_.fill(false);
+    struct Row {
+        int level;
+        qint64 slot;
+        double sum;
+    };
+    static constexpr int batchSize = 64;
+
+    void finishDay() {
+        insert(1, day_, daySum_);
+        daySum_ = 0;
         hasDay_ = false;
     }
 
     void insert(int level, qint64 slot, double sum) {
-        sqlite::Statement statement = connection_.prepare(insertTotal);
-        statement.bind(1, type_.raw()).bind(2, static_cast<int>(variant_)).bind(3, level).bind(4, slot).bind(5, sum);
-        statement.run();
+        pending_[static_cast<std::size_t>(pendingCount_++)] = {level, slot, sum};
+        if (pendingCount_ == batchSize)
+            insertPending();
+    }
+
+    void insertPending() {
+        static const std::string batchInsert =
+            sqlite::multiRowInsert("INSERT INTO totals(type, variant, level, slot, sum) VALUES", 5, batchSize);
+        const auto bindRow = [this](sqlite::Statement& statement, const Row& row, int first) {
+            statement.bind(first, type_.raw())
+                .bind(first + 1, static_cast<int>(variant_))
+                .bind(first + 2, row.level)
+                .bind(first + 3, row.slot)
+                .bind(first + 4, row.sum);
+        };
+        if (pendingCount_ == batchSize) {
+            sqlite::Statement statement = connection_.prepare(batchInsert.c_str());
+            for (int row = 0; row < batchSize; ++row)
+                bindRow(statement, pending_[static_cast<std::size_t>(row)], row * 5 + 1);
+            statement.run();
+        } else {
+            for (int row = 0; row < pendingCount_; ++row) {
+                sqlite::Statement statement = connection_.prepare(insertTotal);
+                bindRow(statement, pending_[static_cast<std::size_t>(row)], 1);
+                statement.run();
+            }
+        }
+        pendingCount_ = 0;
     }
 
     sqlite::Connection& connection_;
@@ -227,8 +239,9 @@ private:
     Variant variant_;
     bool hasDay_ = false;
     qint64 day_ = 0;
-    std::array<bool, quartersPerDay> present_{};
-    std::array<double, quartersPerDay> sums_{};
+    double daySum_ = 0;
+    std::array<Row, batchSize> pending_{};
+    int pendingCount_ = 0;
 };
 
 } // namespace
@@ -292,6 +305,15 @@ SourceRanking SourceRanking::load(sqlite::Connection& connection, QuantityType t
 }
 
 std::vector<SourceSummary> SourceRanking::summaries(sqlite::Connection& connection, QuantityType type) {
+    // Counted when asked (the command line, the Health data window), not kept up to date on writes.
+    std::unordered_map<qint64, qint64> counts;
+    {
+        sqlite::Statement statement =
+            connection.prepare("SELECT source_id, COUNT(*) FROM samples WHERE type = ?1 GROUP BY source_id");
+        statement.bind(1, type.raw());
+        while (statement.step())
+            counts[statement.int64(0)] = statement.int64(1);
+    }
     std::vector<SourceSummary> result;
     sqlite::Statement statement = connection.prepare(selectRankedSources);
     statement.bind(1, type.raw());
@@ -300,8 +322,8 @@ std::vector<SourceSummary> SourceRanking::summaries(sqlite::Connection& connecti
         summary.name = statement.text(1);
         summary.tier = static_cast<SourceTier>(std::clamp<qint64>(statement.int64(2), 0, 3));
         summary.firstSample = fromMsecs(statement.int64(3));
-        summary.sampleCount = statement.int64(4);
-        summary.pinned = !statement.isNull(5);
+        summary.sampleCount = counts[statement.int64(0)];
+        summary.pinned = !statement.isNull(4);
         result.push_back(summary);
     }
     return result;

@@ -13,15 +13,14 @@
 // make statistics queries independent of how many samples are stored.
 //
 // Samples are the truth. For the two filters the app uses (all samples; without user-entered
-// ones) the store keeps the merged sum of every quarter hour, hour and UTC day that holds a
+// ones) the store keeps the merged sum of every quarter hour and UTC day that holds a
 // sample; a query adds the coarsest rows that fit inside a bucket and merges the raw samples only
 // for the sub-quarter edges. Every write rebuilds the rows of the UTC days it touched, in the
 // same transaction; a change of the source order rebuilds the type.
 namespace dv::storage {
 
 inline constexpr qint64 quarterMs = 15LL * 60 * 1000;
-inline constexpr qint64 hourMs = 60LL * 60 * 1000;
-inline constexpr qint64 dayMs = 24 * hourMs;
+inline constexpr qint64 dayMs = 24LL * 60 * 60 * 1000;
 
 // Creates the tables of a new database and checks the version of an existing one; throws
 // sqlite::Error.

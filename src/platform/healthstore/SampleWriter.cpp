@@ -13,13 +13,12 @@ INSERT OR IGNORE INTO samples(type, start_ms, end_ms, source_id, value, user_ent
 VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8))";
 
 constexpr char mergeTypeSource[] = R"(
-INSERT INTO type_sources(type, source_id, first_start_ms, last_end_ms, tier, sample_count)
-VALUES(?1, ?2, ?3, ?4, ?5, ?6)
+INSERT INTO type_sources(type, source_id, first_start_ms, last_end_ms, tier)
+VALUES(?1, ?2, ?3, ?4, ?5)
 ON CONFLICT(type, source_id) DO UPDATE SET
     first_start_ms = MIN(first_start_ms, excluded.first_start_ms),
     last_end_ms = MAX(last_end_ms, excluded.last_end_ms),
-    tier = MIN(tier, excluded.tier),
-    sample_count = sample_count + excluded.sample_count)";
+    tier = MIN(tier, excluded.tier))";
 
 HealthStoreFailure databaseFailure(const sqlite::Error& error) {
     return HealthStoreFailure({HealthError::Code::databaseError, error.message()});
@@ -74,7 +73,7 @@ auto SampleWriter::guarded(F&& work) -> decltype(work()) {
     }
 }
 
-bool SampleWriter::add(const QuantitySample& sample) {
+void SampleWriter::add(const QuantitySample& sample) {
     if (!std::isfinite(sample.value) || sample.value < 0)
         throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("a sample value must be a "
                                                                                      "number of at least 0")});
@@ -83,47 +82,85 @@ bool SampleWriter::add(const QuantitySample& sample) {
                                   QStringLiteral("a sample must not end before it starts")});
     if (!transaction_)
         throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("the write is finished")});
-    return guarded([&] {
-        const qint64 source = sourceId(sample.sourceName);
-        {
-            sqlite::Statement statement = connection_->prepare(insertSample);
-            statement.bind(1, sample.type.raw())
-                .bind(2, sample.startMs)
-                .bind(3, sample.endMs)
-                .bind(4, source)
-                .bind(5, sample.value)
-                .bind(6, sample.wasUserEntered ? 1 : 0)
-                .bind(7, std::string_view(sample.deviceModel))
-                .bind(8, insertedMs_);
-            statement.run();
-        }
-        if (connection_->changes() == 0)
-            return false;
-        ++added_;
-        TypeChanges& changes = changesOf(sample.type);
-        const qint64 lastInstant = std::max(sample.endMs - 1, sample.startMs);
-        changes.days.add(storage::floorDiv(sample.startMs, storage::dayMs),
-                         storage::floorDiv(lastInstant, storage::dayMs) + 1);
-        SamplePredicate::WrittenRange& written = changes.written;
-        written.minStartMs = std::min(written.minStartMs, sample.startMs);
-        written.maxEndMs = std::max(written.maxEndMs, sample.endMs);
-        (sample.wasUserEntered ? written.hasUserEntered : written.hasOthers) = true;
-        const int tier = static_cast<int>(tierOfSample(sample.deviceModel, sample.wasUserEntered));
-        auto [delta, isNew] = changes.sources.try_emplace(source, SourceDelta{sample.startMs, sample.endMs, tier, 0});
-        if (!isNew) {
-            delta->second.firstStartMs = std::min(delta->second.firstStartMs, sample.startMs);
-            delta->second.lastEndMs = std::max(delta->second.lastEndMs, sample.endMs);
-            delta->second.tier = std::min(delta->second.tier, tier);
-        }
-        ++delta->second.count;
-        return true;
+    guarded([&] {
+        StagedRow& row = staged_[static_cast<std::size_t>(stagedCount_++)];
+        row.type = sample.type;
+        row.startMs = sample.startMs;
+        row.endMs = sample.endMs;
+        row.value = sample.value;
+        row.sourceId = sourceId(sample.sourceName);
+        row.userEntered = sample.wasUserEntered;
+        row.deviceModel.assign(sample.deviceModel);
+        ++offered_;
+        if (stagedCount_ == batchSize)
+            flush();
     });
+}
+
+void SampleWriter::flush() {
+    static const std::string batchInsert = sqlite::multiRowInsert(
+        "INSERT OR IGNORE INTO samples(type, start_ms, end_ms, source_id, value, user_entered, device_model, "
+        "inserted_ms) VALUES",
+        8, batchSize);
+    qint64 inserted = 0;
+    const auto bindRow = [this](sqlite::Statement& statement, const StagedRow& row, int first) {
+        statement.bind(first, row.type.raw())
+            .bind(first + 1, row.startMs)
+            .bind(first + 2, row.endMs)
+            .bind(first + 3, row.sourceId)
+            .bind(first + 4, row.value)
+            .bind(first + 5, row.userEntered ? 1 : 0)
+            .bind(first + 6, std::string_view(row.deviceModel))
+            .bind(first + 7, insertedMs_);
+    };
+    if (stagedCount_ == batchSize) {
+        sqlite::Statement statement = connection_->prepare(batchInsert.c_str());
+        for (int row = 0; row < batchSize; ++row)
+            bindRow(statement, staged_[static_cast<std::size_t>(row)], row * 8 + 1);
+        statement.run();
+        inserted = connection_->changes();
+    } else {
+        for (int row = 0; row < stagedCount_; ++row) {
+            sqlite::Statement statement = connection_->prepare(insertSample);
+            bindRow(statement, staged_[static_cast<std::size_t>(row)], 1);
+            statement.run();
+            inserted += connection_->changes();
+        }
+    }
+    // Which rows of a batch were new is not known, only how many: the totals of every day the
+    // batch touches are rebuilt. A batch that was stored before changes nothing.
+    if (inserted > 0) {
+        for (int row = 0; row < stagedCount_; ++row)
+            note(staged_[static_cast<std::size_t>(row)]);
+    }
+    added_ += inserted;
+    stagedCount_ = 0;
+}
+
+void SampleWriter::note(const StagedRow& row) {
+    TypeChanges& changes = changesOf(row.type);
+    const qint64 lastInstant = std::max(row.endMs - 1, row.startMs);
+    changes.days.add(storage::floorDiv(row.startMs, storage::dayMs), storage::floorDiv(lastInstant, storage::dayMs) + 1);
+    SamplePredicate::WrittenRange& written = changes.written;
+    written.minStartMs = std::min(written.minStartMs, row.startMs);
+    written.maxEndMs = std::max(written.maxEndMs, row.endMs);
+    (row.userEntered ? written.hasUserEntered : written.hasOthers) = true;
+    // A sample stored before has the same times and tier as this row, so it cannot move the
+    // source's first sample or tier the wrong way.
+    const int tier = static_cast<int>(tierOfSample(row.deviceModel, row.userEntered));
+    auto [delta, isNew] = changes.sources.try_emplace(row.sourceId, SourceDelta{row.startMs, row.endMs, tier});
+    if (!isNew) {
+        delta->second.firstStartMs = std::min(delta->second.firstStartMs, row.startMs);
+        delta->second.lastEndMs = std::max(delta->second.lastEndMs, row.endMs);
+        delta->second.tier = std::min(delta->second.tier, tier);
+    }
 }
 
 void SampleWriter::commit() {
     if (!transaction_)
         throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("the write is finished")});
     guarded([this] {
+        flush();
         for (auto& [type, changes] : changes_)
             finishType(type, changes);
         transaction_->commit();
@@ -173,8 +210,7 @@ void SampleWriter::finishType(QuantityType type, TypeChanges& changes) {
             .bind(2, source)
             .bind(3, delta.firstStartMs)
             .bind(4, delta.lastEndMs)
-            .bind(5, delta.tier)
-            .bind(6, delta.count);
+            .bind(5, delta.tier);
         statement.run();
     }
     const auto ranking = storage::SourceRanking::load(*connection_, type);

@@ -4,6 +4,7 @@
 #include "platform/healthstore/HealthTypes.h"
 #include "platform/healthstore/Sqlite.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -18,7 +19,9 @@ namespace dv {
 // the store exactly as it was. Adding a sample that is already stored (same type, times, value,
 // source and user-entered mark) adds nothing, so importing a file twice is harmless.
 //
-// Obtained from SqliteHealthStore::beginWrite; used by one thread. Throws HealthStoreFailure.
+// Obtained from SqliteHealthStore::beginWrite and used by one thread at a time; created and
+// committed (or dropped) on the same thread, which holds the store's write lock meanwhile.
+// Throws HealthStoreFailure.
 class SampleWriter {
 public:
     SampleWriter(sqlite::ConnectionPool& connections, std::mutex& writeMutex, qint64 insertedMs,
@@ -27,11 +30,13 @@ public:
     SampleWriter(const SampleWriter&) = delete;
     SampleWriter& operator=(const SampleWriter&) = delete;
 
-    // True when the sample was new. The value must be finite and not negative, the end not before
-    // the start.
-    bool add(const QuantitySample& sample);
+    // Stores the sample unless the same one is stored. The value must be finite and not negative,
+    // the end not before the start.
+    void add(const QuantitySample& sample);
     void commit();
 
+    // Samples handed to add, and those of them new to the store (complete after commit).
+    qint64 offeredCount() const { return offered_; }
     qint64 addedCount() const { return added_; }
 
 private:
@@ -50,8 +55,18 @@ private:
         qint64 firstStartMs;
         qint64 lastEndMs;
         int tier;
-        qint64 count;
     };
+    // Samples are inserted many rows per statement; a row stays here until its batch is inserted.
+    struct StagedRow {
+        QuantityType type{QuantityType::Kind::stepCount};
+        qint64 startMs = 0;
+        qint64 endMs = 0;
+        double value = 0;
+        qint64 sourceId = 0;
+        bool userEntered = false;
+        std::string deviceModel;
+    };
+    static constexpr int batchSize = 64;
     struct TypeChanges {
         storage::SourceRanking rankingBefore;
         DaySet days;
@@ -60,6 +75,8 @@ private:
     };
 
     qint64 sourceId(const std::string& name);
+    void flush();
+    void note(const StagedRow& row);
     TypeChanges& changesOf(QuantityType type);
     void finishType(QuantityType type, TypeChanges& changes);
     template <typename F>
@@ -72,6 +89,9 @@ private:
     std::function<void()> committed_;
     std::unordered_map<std::string, qint64> sourceIds_;
     std::map<QuantityType, TypeChanges> changes_;
+    std::array<StagedRow, batchSize> staged_;
+    int stagedCount_ = 0;
+    qint64 offered_ = 0;
     qint64 added_ = 0;
 };
 

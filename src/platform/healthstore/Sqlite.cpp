@@ -15,10 +15,8 @@ constexpr int busyTimeoutMs = 30000;
 
 } // namespace
 
-Statement::~Statement() {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
-}
+// Every use binds all parameters again, so the old values need not be cleared.
+Statement::~Statement() { sqlite3_reset(statement_); }
 
 Statement& Statement::bind(int index, qint64 value) {
     if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK)
@@ -33,15 +31,17 @@ Statement& Statement::bind(int index, double value) {
 }
 
 Statement& Statement::bind(int index, std::string_view utf8) {
-    if (sqlite3_bind_text(statement_, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
+    if (sqlite3_bind_text(statement_, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
         fail(db_, "bind");
     return *this;
 }
 
 Statement& Statement::bind(int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    return bind(index, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (sqlite3_bind_text(statement_, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        fail(db_, "bind");
+    return *this;
 }
 
 bool Statement::step() {
@@ -112,6 +112,17 @@ int Connection::changes() const { return sqlite3_changes(db_); }
 qint64 Connection::singleInteger(const char* sql) {
     Statement statement = prepare(sql);
     return statement.step() ? statement.int64(0) : 0;
+}
+
+std::string multiRowInsert(std::string_view head, int columns, int rows) {
+    std::string group = "(";
+    for (int column = 0; column < columns; ++column)
+        group += column == 0 ? "?" : ",?";
+    group += ")";
+    std::string sql(head);
+    for (int row = 0; row < rows; ++row)
+        sql += (row == 0 ? " " : ", ") + group;
+    return sql;
 }
 
 Transaction::Transaction(Connection& connection, Kind kind) : connection_(connection) {

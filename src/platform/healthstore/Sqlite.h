@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     Statement& bind(int index, qint64 value);
     Statement& bind(int index, int value) { return bind(index, static_cast<qint64>(value)); }
     Statement& bind(int index, double value);
+    // The text must stay unchanged until the statement is reset.
     Statement& bind(int index, std::string_view utf8);
     Statement& bind(int index, const QString& text);
 
@@ -72,6 +74,10 @@ private:
     sqlite3* db_ = nullptr;
     std::unordered_map<const char*, sqlite3_stmt*> statements_;
 };
+
+// "INSERT … VALUES" followed by `rows` groups of `columns` parameters: one statement that inserts
+// many rows costs far less than as many single-row statements.
+std::string multiRowInsert(std::string_view head, int columns, int rows);
 
 // Begins a transaction and rolls it back unless committed.
 class Transaction {

@@ -16,7 +16,7 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 const QString defaultActionKey = QStringLiteral("default");
-constexpr uint closedByUser = 2;  // NotificationClosed reason "dismissed by the user"
+constexpr uint closedByUser = 2; // NotificationClosed reason "dismissed by the user"
 constexpr int serverDefaultTimeout = -1;
 
 } // namespace
@@ -80,7 +80,7 @@ void FreedesktopNotificationCenter::onNotificationClosed(uint notificationId, ui
     if (reason == closedByUser)
         respond(notificationId, NotificationResponse::dismissActionIdentifier);
     else
-        shown_.erase(notificationId);  // expired or closed by us: no answer from the user
+        shown_.erase(notificationId); // expired or closed by us: no answer from the user
 }
 
 void FreedesktopNotificationCenter::respond(uint notificationId, const QString& actionIdentifier) {

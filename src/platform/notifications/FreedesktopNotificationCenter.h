@@ -4,7 +4,6 @@
 
 #include <QDBusConnection>
 #include <QObject>
-
 #include <map>
 
 namespace dv {
@@ -34,7 +33,7 @@ private:
 
     QDBusConnection bus_;
     QString applicationName_;
-    std::map<uint, NotificationRequest> shown_;  // by the service's id, until closed or answered
+    std::map<uint, NotificationRequest> shown_; // by the service's id, until closed or answered
     bool unavailableReported_ = false;
 };
 

@@ -18,9 +18,10 @@ void InMemoryNotificationCenter::removeAllPendingNotificationRequests() {
 }
 
 bool InMemoryNotificationCenter::respond(const QString& requestIdentifier, const QString& actionIdentifier) {
-    const auto shown = std::find_if(pending_.begin(), pending_.end(), [&](const NotificationRequest& request) {
-        return request.identifier == requestIdentifier;
-    });
+    const auto shown =
+        std::find_if(pending_.begin(), pending_.end(), [&](const NotificationRequest& request) {
+            return request.identifier == requestIdentifier;
+        });
     const auto target = delegate();
     if (shown == pending_.end() || !target)
         return false;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariantMap>
-
 #include <functional>
 #include <memory>
 
@@ -24,9 +23,9 @@ struct NotificationRequest {
 // The user's answer to a notification: opened it, dismissed it or pressed one of its buttons.
 struct NotificationResponse {
     // The notification itself was opened.
-    static const QString defaultActionIdentifier;
+    static inline const QString defaultActionIdentifier = QStringLiteral("dorezvorn.notification.default");
     // The user closed the notification.
-    static const QString dismissActionIdentifier;
+    static inline const QString dismissActionIdentifier = QStringLiteral("dorezvorn.notification.dismiss");
 
     // One of the two above, or the key of the button pressed.
     QString actionIdentifier;
@@ -37,7 +36,8 @@ struct NotificationResponse {
 class UserNotificationCenterDelegate {
 public:
     virtual ~UserNotificationCenterDelegate() = default;
-    virtual void didReceive(const NotificationResponse& response, std::function<void()> completionHandler) = 0;
+    virtual void didReceive(const NotificationResponse& response,
+                            std::function<void()> completionHandler) = 0;
 };
 
 // The operations of the notification centre that posting code uses.
@@ -61,7 +61,9 @@ protected:
 class UserNotificationCenter : public UNUserNotificationProtocol {
 public:
     // Held weakly: the owner of the delegate keeps it alive.
-    void setDelegate(std::weak_ptr<UserNotificationCenterDelegate> delegate) { delegate_ = std::move(delegate); }
+    void setDelegate(std::weak_ptr<UserNotificationCenterDelegate> delegate) {
+        delegate_ = std::move(delegate);
+    }
     std::shared_ptr<UserNotificationCenterDelegate> delegate() const { return delegate_.lock(); }
 
 protected:

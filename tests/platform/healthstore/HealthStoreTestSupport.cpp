@@ -1,5 +1,6 @@
 #include "HealthStoreTestSupport.h"
 
+#include "platform/calendar/Calendar.h"
 #include "platform/healthstore/Sqlite.h"
 
 #include <future>
@@ -23,6 +24,8 @@ void StoreFixture::reopen() {
     store_.reset();
     store_ = std::make_shared<SqliteHealthStore>(databasePath(), clock_, prompter_);
 }
+
+void StoreTest::TearDown() { Calendar::setCurrentZone("UTC"); }
 
 QuantitySample sample(QuantityType type, const char* start, const char* end, double value, const char* source,
                       const char* deviceModel, bool userEntered) {

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,6 +41,18 @@ private:
     std::shared_ptr<ScriptedAuthorizationPrompter> prompter_;
     std::shared_ptr<SqliteHealthStore> store_;
 };
+
+// A test on a fresh store; the user's zone goes back to UTC afterwards.
+class StoreTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+    StoreFixture fixture;
+    SqliteHealthStore& store = fixture.store();
+};
+
+inline constexpr DateComponents oneHour{0, 0, 1};
+inline constexpr DateComponents oneDay{0, 1, 0};
+inline constexpr DateComponents oneMonth{1, 0, 0};
 
 QuantitySample sample(QuantityType type, const char* start, const char* end, double value, const char* source,
                       const char* deviceModel = "", bool userEntered = false);

@@ -23,16 +23,7 @@ using namespace dv::test;
 
 namespace {
 
-constexpr DateComponents oneDay{0, 1, 0};
-constexpr DateComponents oneMonth{1, 0, 0};
-
-class Import : public ::testing::Test {
-protected:
-    void TearDown() override { Calendar::setCurrentZone("UTC"); }
-
-    StoreFixture fixture;
-    SqliteHealthStore& store = fixture.store();
-};
+using Import = StoreTest;
 
 TEST_F(Import, TheSinglePhoneMonthGivesItsTotalsAndItsFutureDatedRecord) {
     const ImportResult result = importHealthFile(store, fixturePath("single-phone-month.xml"));
@@ -163,7 +154,7 @@ struct BrokenInput {
     const char* expected;  // part of the error
 };
 
-class MalformedExport : public Import, public ::testing::WithParamInterface<BrokenInput> {};
+class MalformedExport : public StoreTest, public ::testing::WithParamInterface<BrokenInput> {};
 
 TEST_P(MalformedExport, IsOneErrorWithLineAndColumnAndChangesNothing) {
     ASSERT_TRUE(importHealthFile(store, fixturePath("phone-and-watch-excerpt.xml")).ok());
@@ -242,7 +233,7 @@ struct CsvCase {
     const char* expected;
 };
 
-class MalformedCsv : public Import, public ::testing::WithParamInterface<CsvCase> {};
+class MalformedCsv : public StoreTest, public ::testing::WithParamInterface<CsvCase> {};
 
 TEST_P(MalformedCsv, IsOneErrorNamingWhereAndChangesNothing) {
     const QString path = fixture.directory() + "/samples.csv";

@@ -14,16 +14,7 @@ using namespace dv::test;
 
 namespace {
 
-constexpr DateComponents oneHour{0, 0, 1};
-constexpr DateComponents oneDay{0, 1, 0};
-constexpr DateComponents oneMonth{1, 0, 0};
-
-class Statistics : public ::testing::Test {
-protected:
-    void TearDown() override { Calendar::setCurrentZone("UTC"); }
-    StoreFixture fixture;
-    SqliteHealthStore& store = fixture.store();
-};
+using Statistics = StoreTest;
 
 TEST_F(Statistics, WatchAndPhoneOverlappingCountTheWatchThereAndThePhoneOutside) {
     store.save({sample(steps(), "2024-03-14T10:00:00Z", "2024-03-14T10:10:00Z", 600, "Watch", "Watch"),

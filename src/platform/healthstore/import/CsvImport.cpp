@@ -133,7 +133,7 @@ QString text(const std::string& field) {
 
 } // namespace
 
-void importCsv(ByteSource& source, SampleWriter& writer, ImportResult& result, const ImportProgress& progress) {
+void importCsv(ByteSource& source, StoringThread& storing, const ImportProgress& progress) {
     CsvRecords records(source, progress);
     std::vector<std::string> fields;
     const auto failAt = [&](Column column, const QString& message) {
@@ -207,7 +207,7 @@ void importCsv(ByteSource& source, SampleWriter& writer, ImportResult& result, c
         sample.sourceName = sourceName.toStdString();
         sample.deviceModel = text(field(Column::device)).toStdString();
         sample.wasUserEntered = isTrueText(mark.toStdString());
-        store(writer, sample, result);
+        storing.add(sample);
     }
 }
 

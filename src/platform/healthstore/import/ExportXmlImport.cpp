@@ -100,8 +100,8 @@ std::optional<QuantityType> recordType(const char* type) {
 
 class ExportReader {
 public:
-    ExportReader(ByteSource& source, SampleWriter& writer, ImportResult& result)
-        : source_(source), writer_(writer), result_(result), parser_(XML_ParserCreate(nullptr)) {
+    ExportReader(ByteSource& source, StoringThread& storing, ImportResult& result)
+        : source_(source), storing_(storing), result_(result), parser_(XML_ParserCreate(nullptr)) {
         if (!parser_)
             throw ImportFailure{QStringLiteral("out of memory")};
         XML_SetUserData(parser_.get(), this);
@@ -179,29 +179,35 @@ private:
     }
 
     void startRecord(const char** attributes) {
-        std::string_view type, unit, value, source, device, start, end;
+        // Most records of a real export are of other types (heart rate above all): the type
+        // decides before any other attribute is looked at.
+        std::optional<QuantityType> quantityType;
         for (const char** attribute = attributes; *attribute; attribute += 2) {
-            const char* key = attribute[0];
-            const char* text = attribute[1];
-            if (std::strcmp(key, "type") == 0)
-                type = text;
-            else if (std::strcmp(key, "unit") == 0)
-                unit = text;
-            else if (std::strcmp(key, "value") == 0)
-                value = text;
-            else if (std::strcmp(key, "sourceName") == 0)
-                source = text;
-            else if (std::strcmp(key, "device") == 0)
-                device = text;
-            else if (std::strcmp(key, "startDate") == 0)
-                start = text;
-            else if (std::strcmp(key, "endDate") == 0)
-                end = text;
+            if (std::strcmp(attribute[0], "type") == 0) {
+                quantityType = recordType(attribute[1]);
+                break;
+            }
         }
-        const auto quantityType = type.empty() ? std::nullopt : recordType(type.data());
         if (!quantityType) {
             ++result_.otherRecords;
             return;
+        }
+        std::string_view unit, value, source, device, start, end;
+        for (const char** attribute = attributes; *attribute; attribute += 2) {
+            const std::string_view key = attribute[0];
+            const char* text = attribute[1];
+            if (key == "unit")
+                unit = text;
+            else if (key == "value")
+                value = text;
+            else if (key == "sourceName")
+                source = text;
+            else if (key == "device")
+                device = text;
+            else if (key == "startDate")
+                start = text;
+            else if (key == "endDate")
+                end = text;
         }
         const auto startMs = parseExportDate(start);
         const auto endMs = parseExportDate(end);
@@ -243,14 +249,14 @@ private:
 
     void finishRecord() {
         try {
-            store(writer_, sample_, result_);
+            storing_.add(sample_);
         } catch (const ImportFailure& failure) {
             fail(failure.message);
         }
     }
 
     ByteSource& source_;
-    SampleWriter& writer_;
+    StoringThread& storing_;
     ImportResult& result_;
     std::unique_ptr<XML_ParserStruct, ParserDeleter> parser_;
     int depth_ = 0;
@@ -261,8 +267,8 @@ private:
 
 } // namespace
 
-void importExportXml(ByteSource& source, SampleWriter& writer, ImportResult& result, const ImportProgress& progress) {
-    ExportReader(source, writer, result).read(progress);
+void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ImportProgress& progress) {
+    ExportReader(source, storing, result).read(progress);
 }
 
 } // namespace dv::importing

@@ -102,14 +102,88 @@ qint64 ZipEntrySource::read(char* buffer, qint64 size) {
     return count;
 }
 
-void store(SampleWriter& writer, const QuantitySample& sample, ImportResult& result) {
-    try {
-        if (writer.add(sample))
-            ++result.added;
-        else
-            ++result.alreadyStored;
-    } catch (const HealthStoreFailure& failure) {
-        throw ImportFailure{failure.error().message};
+namespace {
+
+constexpr std::size_t blockSize = 512;
+constexpr std::size_t mostQueuedBlocks = 4;
+
+} // namespace
+
+StoringThread::StoringThread(SampleWriter& writer) : writer_(writer) {
+    filling_.samples.resize(blockSize);
+    thread_ = std::thread([this] { run(); });
+}
+
+StoringThread::~StoringThread() {
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void StoringThread::add(const QuantitySample& sample) {
+    // Assigning into a used block keeps the capacity of its texts: no allocation per sample.
+    filling_.samples[filling_.count++] = sample;
+    if (filling_.count == blockSize)
+        handOver();
+}
+
+void StoringThread::handOver() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.size() < mostQueuedBlocks || !failure_.isEmpty(); });
+    if (!failure_.isEmpty())
+        throw ImportFailure{failure_};
+    queued_.push_back(std::move(filling_));
+    if (spare_.empty()) {
+        filling_ = Block{std::vector<QuantitySample>(blockSize), 0};
+    } else {
+        filling_ = std::move(spare_.back());
+        spare_.pop_back();
+        filling_.count = 0;
+    }
+    changed_.notify_all();
+}
+
+void StoringThread::finish() {
+    if (filling_.count > 0)
+        handOver();
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+    if (!failure_.isEmpty())
+        throw ImportFailure{failure_};
+}
+
+void StoringThread::run() {
+    for (;;) {
+        Block block;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || closing_ || !queued_.empty(); });
+            if (stopping_ || queued_.empty())
+                return;
+            block = std::move(queued_.front());
+            queued_.pop_front();
+        }
+        changed_.notify_all();
+        try {
+            for (std::size_t i = 0; i < block.count; ++i)
+                writer_.add(block.samples[i]);
+        } catch (const HealthStoreFailure& failure) {
+            std::lock_guard lock(mutex_);
+            failure_ = failure.error().message;
+            changed_.notify_all();
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(block));
     }
 }
 
@@ -168,11 +242,17 @@ ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, con
         else
             source = std::make_unique<FileSource>(path);
         const auto writer = store.beginWrite();
-        if (format == Format::csv)
-            importCsv(*source, *writer, result, progress);
-        else
-            importExportXml(*source, *writer, result, progress);
+        {
+            StoringThread storing(*writer);
+            if (format == Format::csv)
+                importCsv(*source, storing, progress);
+            else
+                importExportXml(*source, storing, result, progress);
+            storing.finish();
+        }
         writer->commit();
+        result.added = writer->addedCount();
+        result.alreadyStored = writer->offeredCount() - writer->addedCount();
     } catch (const ImportFailure& failure) {
         result = ImportResult{};
         result.error = failure.message;

@@ -7,8 +7,13 @@
 #include <QFile>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 struct zip;
 struct zip_file;
@@ -60,8 +65,42 @@ private:
     QString name_;
 };
 
-// Counts one sample in the result.
-void store(SampleWriter& writer, const QuantitySample& sample, ImportResult& result);
+// Stores samples on a thread of its own while the caller reads on, so that parsing and storing
+// overlap. Holds a few blocks of samples at most; the writer is used by that thread alone until
+// finish returns.
+class StoringThread {
+public:
+    explicit StoringThread(SampleWriter& writer);
+    // Stops at once; what is still queued is not stored.
+    ~StoringThread();
+    StoringThread(const StoringThread&) = delete;
+    StoringThread& operator=(const StoringThread&) = delete;
+
+    // Queues a copy of the sample; throws ImportFailure once storing has failed.
+    void add(const QuantitySample& sample);
+    // Waits until everything queued is stored; throws ImportFailure when storing failed.
+    void finish();
+
+private:
+    struct Block {
+        std::vector<QuantitySample> samples;
+        std::size_t count = 0;
+    };
+
+    void handOver();
+    void run();
+
+    SampleWriter& writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Block> queued_;
+    std::vector<Block> spare_;
+    Block filling_;
+    bool closing_ = false;
+    bool stopping_ = false;
+    QString failure_;
+    std::thread thread_;
+};
 
 // The value in the type's canonical unit; an empty unit means the canonical one. Returns the
 // problem instead when the text is not a number of at least 0 or the unit does not fit the type.
@@ -75,7 +114,7 @@ ValueOrProblem canonicalValue(QuantityType type, std::string_view value, std::st
 // "1", "true", "yes" (any case) are true.
 bool isTrueText(std::string_view text);
 
-void importExportXml(ByteSource& source, SampleWriter& writer, ImportResult& result, const ImportProgress& progress);
-void importCsv(ByteSource& source, SampleWriter& writer, ImportResult& result, const ImportProgress& progress);
+void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ImportProgress& progress);
+void importCsv(ByteSource& source, StoringThread& storing, const ImportProgress& progress);
 
 } // namespace dv::importing

@@ -1,0 +1,132 @@
+// Importing a health-app export against a bare parse of the same file with the same XML library.
+#include "BenchRatios.h"
+#include "HealthDataGenerator.h"
+
+#include "platform/clock/Clock.h"
+#include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/healthstore/import/HealthImport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <expat.h>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace dv;
+
+constexpr int smallExport = 25;
+constexpr int largeExport = 100;
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The same chunked reading as the importer, with a handler that only counts elements.
+void BM_BareExpatParse(benchmark::State& state) {
+    const QString path = bench::exportFile(static_cast<int>(state.range(0)));
+    qint64 elements = 0;
+    for (auto _ : state) {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        XML_SetUserData(parser, &elements);
+        XML_SetStartElementHandler(parser, [](void* count, const XML_Char*, const XML_Char**) {
+            ++*static_cast<qint64*>(count);
+        });
+        for (;;) {
+            void* buffer = XML_GetBuffer(parser, 1 << 20);
+            const qint64 count = file.read(static_cast<char*>(buffer), 1 << 20);
+            if (XML_ParseBuffer(parser, static_cast<int>(count), count == 0) == XML_STATUS_ERROR) {
+                state.SkipWithError("the export does not parse");
+                break;
+            }
+            if (count == 0)
+                break;
+        }
+        XML_ParserFree(parser);
+    }
+    benchmark::DoNotOptimize(elements);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+// A whole import into an empty store: parse, store, merge totals, commit.
+void BM_ImportExport(benchmark::State& state) {
+    const QString path = bench::exportFile(static_cast<int>(state.range(0)));
+    const QString database = bench::benchDataDirectory() + "/import-target.sqlite";
+    const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
+    const auto prompter =
+        std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
+    qint64 added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(database + suffix);
+        auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
+        state.ResumeTiming();
+        const ImportResult result = importHealthFile(*store, path);
+        if (!result.ok())
+            state.SkipWithError(qPrintable(result.error));
+        added = result.added;
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["samples"] = static_cast<double>(added);
+    // The process's peak so far: the small export runs first, so a flat figure means flat memory.
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// Rates are per second of wall time; the CPU column counts every thread of the process (the import
+// stores on a second thread while it parses).
+BENCHMARK(BM_BareExpatParse)
+    ->Arg(smallExport)
+    ->Arg(largeExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ImportExport)
+    ->Arg(smallExport)
+    ->Arg(largeExport)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::exportFile(smallExport);
+    bench::exportFile(largeExport);
+    bench::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double megabytes = static_cast<double>(QFileInfo(bench::exportFile(largeExport)).size()) / 1048576.0;
+    const auto name = [](const char* benchmark, int iterations) {
+        return QStringLiteral("%1/%2/iterations:%3/process_time/real_time")
+            .arg(QLatin1String(benchmark))
+            .arg(largeExport)
+            .arg(iterations)
+            .toStdString();
+    };
+    const auto parse = reporter.times(name("BM_BareExpatParse", 3));
+    const auto import = reporter.times(name("BM_ImportExport", 2));
+    if (parse.real > 0 && import.real > 0) {
+        std::printf("\n%d MB export: import %.1f MB/s, bare expat parse %.1f MB/s (wall time); "
+                    "import / bare parse = %.2f (floor 0.50)\n",
+                    largeExport, megabytes / import.real, megabytes / parse.real, parse.real / import.real);
+        std::printf("CPU time of all threads: import %.0f ms, bare parse %.0f ms (ratio %.2f)\n", import.cpu * 1000,
+                    parse.cpu * 1000, parse.cpu / import.cpu);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
