@@ -27,5 +27,18 @@
     <message><source>Notification finish line</source><translation>Die Ziellinie ist in Sicht – weiter so!</translation></message>
     <message><source>Notification close to the goal</source><translation>Nur noch wenige Schritte bis zu deinem Ziel!</translation></message>
     <message><source>You achieved your goal</source><translation>Du hast dein Ziel erreicht</translation></message>
+    <message><source>Sync health data</source><translation>Gesundheitsdaten synchronisieren</translation></message>
+    <message><source>Units</source><translation>Einheiten</translation></message>
+    <message><source>Haptics</source><translation>Haptik</translation></message>
+    <message><source>Notifications</source><translation>Mitteilungen</translation></message>
+    <message><source>steps per day</source><translation>Schritte pro Tag</translation></message>
+    <message><source>Health Data Access Needed</source><translation>Zugriff auf Gesundheitsdaten erforderlich</translation></message>
+    <message><source>We need to access your steps count in order to provide you the best experience possible.</source><translation>Wir benötigen Zugriff auf deine Schrittzahl, um dir das bestmögliche Erlebnis zu bieten.</translation></message>
+    <message><source>Tap “Turn On All” and then “Allow” when the next screen is presented 👉</source><translation>Tippe auf „Alle aktivieren“ und dann auf „Erlauben“, sobald der nächste Bildschirm erscheint 👉</translation></message>
+    <message><source>Proceed</source><translation>Weiter</translation></message>
+    <message><source>Cancel</source><translation>Abbrechen</translation></message>
+    <message><source>Motion &amp; Fitness Needed</source><translation>Bewegung &amp; Fitness erforderlich</translation></message>
+    <message><source>This feature requires motion and fitness data.</source><translation>Diese Funktion benötigt Bewegungs- und Fitnessdaten.</translation></message>
+    <message><source>Allow</source><translation>Erlauben</translation></message>
 </context>
 </TS>

@@ -7,7 +7,10 @@
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
 #include "health/HealthKitManager.h"
+#include "health/HealthKitRoles.h"
 #include "host/Bundle.h"
+#include "host/HapticFeedback.h"
+#include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -93,31 +96,6 @@ InjectedMember<SqliteHealthStore>& InjectedValues::healthStore() {
     return member;
 }
 
-InjectedMember<HealthKitManager>& InjectedValues::healthKitManager() {
-    static auto& member = registered<HealthKitManager>([] {
-        const auto storage = userDefaults().get();
-        return HealthKitManager::create(healthStore().get(),
-                                        std::make_shared<LocalNotificationManager>(notificationCenter().get(), storage),
-                                        storage);
-    });
-    return member;
-}
-
-InjectedMember<HealthKitStarting>& InjectedValues::healthKitStarter() {
-    static auto& member = registered<HealthKitStarting>([] { return healthKitManager().get(); });
-    return member;
-}
-
-InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
-    static auto& member = registered<HealthKitPermissioning>([] { return healthKitManager().get(); });
-    return member;
-}
-
-InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
-    static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
-    return member;
-}
-
 InjectedMember<AnalyticsClient>& InjectedValues::analyticsClient() {
     static auto& member = registered<AnalyticsClient>([] {
         const auto folder = profile().get();
@@ -159,6 +137,41 @@ InjectedMember<DeepLinkManager>& InjectedValues::deepLinkManager() {
 
 InjectedMember<VornOneDeepLinkManager>& InjectedValues::vornOneDeepLinkManager() {
     static auto& member = registered<VornOneDeepLinkManager>([] { return std::make_shared<VornOneDeepLinkManager>(); });
+    return member;
+}
+
+InjectedMember<HealthKitManager>& InjectedValues::healthKitManager() {
+    static auto& member = registered<HealthKitManager>([] {
+        const auto storage = userDefaults().get();
+        return HealthKitManager::create(healthStore().get(),
+                                        std::make_shared<LocalNotificationManager>(notificationCenter().get(), storage),
+                                        storage);
+    });
+    return member;
+}
+
+InjectedMember<HealthKitStarting>& InjectedValues::healthKitStarter() {
+    static auto& member = registered<HealthKitStarting>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<HealthKitPermissioning>& InjectedValues::healthPermissionManager() {
+    static auto& member = registered<HealthKitPermissioning>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
+    static auto& member = registered<DistanceObserver>([] { return healthKitManager().get(); });
+    return member;
+}
+
+InjectedMember<ScreenNavigating>& InjectedValues::navigation() {
+    static auto& member = registered<ScreenNavigating>([] { return std::make_shared<ScreenNavigator>(); });
+    return member;
+}
+
+InjectedMember<HapticFeedback>& InjectedValues::hapticFeedback() {
+    static auto& member = registered<HapticFeedback>([] { return std::make_shared<HapticFeedback>(); });
     return member;
 }
 

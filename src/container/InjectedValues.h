@@ -13,10 +13,6 @@ class UnitManaging;
 class UnitObserving;
 class AuthorizationPrompter;
 class SqliteHealthStore;
-class HealthKitManager;
-class HealthKitStarting;
-class HealthKitPermissioning;
-class DistanceObserver;
 class AnalyticsClient;
 class AnalyticsProtocol;
 class UserNotificationCenter;
@@ -24,6 +20,12 @@ class Application;
 class Bundle;
 class DeepLinkManager;
 class VornOneDeepLinkManager;
+class HealthKitManager;
+class HealthKitStarting;
+class HealthKitPermissioning;
+class DistanceObserver;
+class ScreenNavigating;
+class HapticFeedback;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -46,12 +48,6 @@ struct InjectedValues {
     static InjectedMember<AuthorizationPrompter>& healthAccessPrompter();
     // The device health store of the profile ("health.sqlite").
     static InjectedMember<SqliteHealthStore>& healthStore();
-    // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the
-    // notification centre. Create on the main thread.
-    static InjectedMember<HealthKitManager>& healthKitManager();
-    static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
-    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
-    static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
 
     // The analytics client of the profile (outbox, uploads when configured).
     static InjectedMember<AnalyticsClient>& analyticsClient();
@@ -66,6 +62,16 @@ struct InjectedValues {
     static InjectedMember<DeepLinkManager>& deepLinkManager();
     // Takes the umbrella's links and notification buttons.
     static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
+    // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the
+    // notification centre. Create on the main thread.
+    static InjectedMember<HealthKitManager>& healthKitManager();
+    static InjectedMember<HealthKitStarting>& healthKitStarter();              // derived: the healthKitManager object
+    static InjectedMember<HealthKitPermissioning>& healthPermissionManager();  // derived: the healthKitManager object
+    static InjectedMember<DistanceObserver>& distanceObserver();              // derived: the healthKitManager object
+
+    // The window's stack of pushed screens.
+    static InjectedMember<ScreenNavigating>& navigation();
+    static InjectedMember<HapticFeedback>& hapticFeedback();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

@@ -1,5 +1,5 @@
 // Milestone notifications of today's progress, on the steps observer's path.
-#include "HealthTestSupport.h"
+#include "support/HealthFixture.h"
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"

@@ -1,5 +1,5 @@
 // The permission state, the reading switch, the steps observer and the return to the foreground.
-#include "HealthTestSupport.h"
+#include "support/HealthFixture.h"
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"

@@ -1,5 +1,5 @@
 // What a real store cannot be made to do on cue: answer late, twice, or never.
-#include "HealthTestSupport.h"
+#include "support/HealthFixture.h"
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"

@@ -1,5 +1,5 @@
 // Records, totals and query windows of the health-kit manager over the real store.
-#include "HealthTestSupport.h"
+#include "support/HealthFixture.h"
 
 #include "activity/GoalManager.h"
 #include "activity/StoredKeys.h"

@@ -59,6 +59,19 @@ TEST(ApplicationTest, IdiomFollowsTheScreensDiagonalUnlessOverridden) {
     EXPECT_EQ(userInterfaceIdiomNamed(QStringLiteral("watch")), std::nullopt);
 }
 
+TEST(ApplicationTest, DeepLinksOpenOnlyTheAppsSettingsPage) {
+    Application application(test::noSessionBus());
+    QSignalSpy settingsRequests(&application, &Application::settingsPageRequested);
+    for (const char* text : {"https://example.com/", "file:///etc/passwd", "app-settings:other", "not a url", "",
+                             "dorezvorn:///home"}) {
+        EXPECT_FALSE(application.canOpenURL(QUrl(QString::fromUtf8(text)))) << text;
+        application.openDeeplink(QString::fromUtf8(text));
+    }
+    EXPECT_EQ(settingsRequests.count(), 0);
+    application.openDeeplink(Application::openSettingsURLString);
+    EXPECT_EQ(settingsRequests.count(), 1);
+}
+
 // Records what the launcher would hear.
 class LauncherListener : public QObject {
     Q_OBJECT

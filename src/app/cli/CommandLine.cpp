@@ -5,9 +5,9 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
 #include "platform/application/Application.h"
+#include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
-
 
 namespace dv {
 

@@ -8,6 +8,11 @@ std::span<const Command> commands() {
     static const std::array table{
         Command{"defaults", "read [KEY] | write KEY -int|-bool|-string|-double|-date VALUE | delete KEY",
                 runDefaultsCommand},
+        Command{"analytics", "tail [--follow]: the analytics events recorded (name, time, parameters)", runAnalyticsCommand},
+        Command{"config", "encipher VALUE: the stored text of a value for the information dictionary",
+                runConfigCommand},
+        Command{"open", "URL: hand a dorezvorn: or app https link to the running app (or start it)",
+                runOpenCommand},
         Command{"import", "PATH (a health-app export .zip or export.xml, or CSV)", runImportCommand},
         Command{"demo", "[--days N] [--seed S] (a synthetic phone and watch history)", runDemoCommand},
         Command{"add",
@@ -16,11 +21,6 @@ std::span<const Command> commands() {
                 runAddCommand},
         Command{"sources", "steps|distance|energy [--priority [NAME...]]", runSourcesCommand},
         Command{"authorize", "TYPE...|--all allow|deny|reset", runAuthorizeCommand},
-        Command{"analytics", "tail [--follow]: the analytics events recorded (name, time, parameters)", runAnalyticsCommand},
-        Command{"config", "encipher VALUE: the stored text of a value for the information dictionary",
-                runConfigCommand},
-        Command{"open", "URL: hand a dorezvorn: or app https link to the running app (or start it)",
-                runOpenCommand},
         Command{"report", "--period today|week|month|year [--json] (what the home screen shows)", runReportCommand},
     };
     return table;

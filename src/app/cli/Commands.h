@@ -16,14 +16,14 @@ struct Command {
 std::span<const Command> commands();
 
 int runDefaultsCommand(CommandContext& context);
+int runAnalyticsCommand(CommandContext& context);
+int runConfigCommand(CommandContext& context);
+int runOpenCommand(CommandContext& context);
 int runImportCommand(CommandContext& context);
 int runDemoCommand(CommandContext& context);
 int runAddCommand(CommandContext& context);
 int runSourcesCommand(CommandContext& context);
 int runAuthorizeCommand(CommandContext& context);
-int runAnalyticsCommand(CommandContext& context);
-int runConfigCommand(CommandContext& context);
-int runOpenCommand(CommandContext& context);
 int runReportCommand(CommandContext& context);
 
 } // namespace dv

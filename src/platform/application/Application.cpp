@@ -24,6 +24,8 @@ QGuiApplication* guiApplication() {
 
 } // namespace
 
+const QString Application::openSettingsURLString = QStringLiteral("app-settings:");
+
 std::optional<UserInterfaceIdiom> userInterfaceIdiomNamed(const QString& name) {
     if (name == QLatin1String("phone"))
         return UserInterfaceIdiom::phone;
@@ -70,6 +72,15 @@ bool Application::open(const QUrl& url) {
     if (!url.isValid() || !guiApplication())
         return false;
     return QDesktopServices::openUrl(url);
+}
+
+bool Application::canOpenURL(const QUrl& url) const { return url == QUrl(openSettingsURLString); }
+
+void Application::openDeeplink(const QString& urlText) {
+    const QUrl url(urlText, QUrl::StrictMode);
+    if (!url.isValid() || !canOpenURL(url))
+        return;
+    emit settingsPageRequested();
 }
 
 void Application::setApplicationIconBadgeNumber(int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/application/ApplicationDeeplinking.h"
 #include "platform/reactive/CurrentValueSubject.h"
 
 #include <QDBusConnection>
@@ -25,10 +26,14 @@ std::optional<UserInterfaceIdiom> userInterfaceIdiomNamed(const QString& name);
 
 // The application as the desktop sees it: its state, opening URLs elsewhere, the launcher's badge and
 // quick actions, and the device idiom.
-class Application final : public QObject {
+class Application final : public QObject, public ApplicationDeeplinking {
     Q_OBJECT
 
 public:
+    // The page of the app's own settings. The desktop has no system page per app, so the app shows
+    // its own settings screen for it.
+    static const QString openSettingsURLString;
+
     // The launcher entry (badge and quick actions) is signalled on this bus. Create it after the
     // QGuiApplication; without one the app counts as in the background.
     explicit Application(QDBusConnection bus);
@@ -42,6 +47,9 @@ public:
     // The health app's URL ("x-apple-health:") stays inside: it asks for the health store's own
     // window, announced by healthDataWindowRequested.
     bool open(const QUrl& url);
+    // Only the settings page: links that reach openDeeplink() never go to the desktop.
+    bool canOpenURL(const QUrl& url) const;
+    void openDeeplink(const QString& urlText) override;
 
     // The count on the launcher icon; 0 hides it. Docks that follow the Unity launcher API show it.
     void setApplicationIconBadgeNumber(int number);
@@ -57,6 +65,8 @@ public:
 signals:
     // Someone asked for the window where the user changes the health-access answers.
     void healthDataWindowRequested();
+    // The app's settings page was asked for; the main window shows its settings screen.
+    void settingsPageRequested();
 
 private:
     void followFocus(QWindow* window);

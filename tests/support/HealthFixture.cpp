@@ -1,4 +1,4 @@
-#include "HealthTestSupport.h"
+#include "support/HealthFixture.h"
 
 #include "activity/UserDefaults.h"
 #include "app/cli/HomeReport.h"

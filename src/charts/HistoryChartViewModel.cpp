@@ -1,0 +1,63 @@
+#include "charts/HistoryChartViewModel.h"
+
+#include "activity/GoalManager.h"
+#include "charts/ChartContent.h"
+#include "container/InjectedValues.h"
+#include "health/HealthKitManager.h"
+#include "host/LocalizationManager.h"
+#include "platform/clock/Clock.h"
+
+namespace dv {
+
+HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
+    : QObject(parent), goalObserver_(&InjectedValues::goalObserver),
+      healthKitManager_(&InjectedValues::healthKitManager) {
+    const ChartContent initial = initialChartContent();
+    barChartItems_ = initial.barChartItems;
+    barChartSection_ = initial.barChartSection;
+    showsEmptyState_ = initial.showsEmptyState;
+
+    cancellables_.push_back(goalObserver_->goalPublisher().sink(
+        [this](Goal goal) {
+            currentGoal_ = goal;
+            emit currentGoalChanged();
+        },
+        {.context = this}));
+    cancellables_.push_back(healthKitManager_->stepsForCurrentRecordTypeSubject().sink(
+        [this](const std::optional<QList<StepRecord>>& records) {
+            latestRecords_ = records;
+            rebuildChart();
+        },
+        {.context = this, .receiveOnMain = true}));
+    // Labels and spoken texts follow the app language without a new query.
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &HistoryChartViewModel::rebuildChart, Qt::QueuedConnection);
+}
+
+QVariantList HistoryChartViewModel::barChartItemList() const {
+    QVariantList list;
+    list.reserve(barChartItems_.size());
+    for (const auto& item : barChartItems_)
+        list.append(QVariant::fromValue(item));
+    return list;
+}
+
+int HistoryChartViewModel::goalSteps() const { return dv::goalSteps(currentGoal_); }
+
+bool HistoryChartViewModel::usesNumericLabels() const {
+    return dv::usesNumericLabels(healthKitManager_->lastSentCategory());
+}
+
+void HistoryChartViewModel::rebuildChart() {
+    const ChartContent content = chartContent(latestRecords_, healthKitManager_->lastSentCategory(), currentGoal_,
+                                              InjectedValues::clock().get()->now());
+    // Published in this order: the axis, the bars, then the empty state.
+    barChartSection_ = content.barChartSection;
+    emit barChartSectionChanged();
+    barChartItems_ = content.barChartItems;
+    emit barChartItemsChanged();
+    showsEmptyState_ = content.showsEmptyState;
+    emit showsEmptyStateChanged();
+}
+
+} // namespace dv

@@ -1,0 +1,13 @@
+#include "components/BundledResources.h"
+
+#include <QFile>
+
+namespace dv {
+
+QUrl bundledResourceUrl(const QString& resourcePath) {
+    if (!resourcePath.startsWith(QStringLiteral(":/")) || !QFile::exists(resourcePath))
+        return {};
+    return QUrl(QStringLiteral("qrc") + resourcePath);
+}
+
+} // namespace dv

@@ -1,0 +1,76 @@
+#include "host/VornAppsSettings.h"
+
+#include "container/InjectedValues.h"
+#include "host/ScreenNavigation.h"
+
+#include <QPointer>
+#include <algorithm>
+
+namespace dv {
+
+QVariantList SettingsSection::itemList() const {
+    QVariantList list;
+    for (const SettingsItem& item : items)
+        list.append(QVariant::fromValue(item));
+    return list;
+}
+
+VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent)
+    : QObject(parent), builder_(std::move(builder)) {
+    refreshSections();
+}
+
+QVariantList VornAppsSettingsCoordinator::sectionList() const {
+    QVariantList list;
+    for (const SettingsSection& section : sections_)
+        list.append(QVariant::fromValue(section));
+    return list;
+}
+
+void VornAppsSettingsCoordinator::refreshSections() {
+    QList<HostAppSection> built = builder_ ? builder_() : QList<HostAppSection>{};
+    std::stable_sort(built.begin(), built.end(), [](const HostAppSection& a, const HostAppSection& b) {
+        return a.position < b.position;
+    });
+    sections_.clear();
+    for (const HostAppSection& appSection : built)
+        sections_.append(appSection.section);
+    emit sectionsChanged();
+}
+
+const SettingsItem* VornAppsSettingsCoordinator::item(const QString& id) const {
+    for (const SettingsSection& section : sections_) {
+        for (const SettingsItem& item : section.items) {
+            if (item.id == id)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+void VornAppsSettingsCoordinator::tapItem(const QString& id) const {
+    // A copy: the action may rebuild the sections.
+    const SettingsItem* found = item(id);
+    if (const auto action = found ? found->onTap : nullptr)
+        action();
+}
+
+void VornAppsSettingsCoordinator::toggleItem(const QString& id, bool isOn) const {
+    const SettingsItem* found = item(id);
+    if (const auto action = found ? found->onSwitchToggle : nullptr)
+        action(isOn);
+}
+
+SettingsButton::SettingsButton(AppSectionsBuilder appSectionsBuilder, SettingsPresented onSettingsPresented)
+    : appSectionsBuilder_(std::move(appSectionsBuilder)),
+      onSettingsPresented_(std::move(onSettingsPresented)) {}
+
+void SettingsButton::press() const {
+    auto coordinator = std::make_unique<VornAppsSettingsCoordinator>(appSectionsBuilder_);
+    const QPointer<VornAppsSettingsCoordinator> presented = coordinator.get();
+    InjectedValues::navigation().get()->push(settingsScreen, std::move(coordinator));
+    if (presented && onSettingsPresented_)
+        onSettingsPresented_(*presented);
+}
+
+} // namespace dv

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQmlIntegration>
+#include <functional>
+
+namespace dv {
+
+// One row of the settings screen.
+struct SettingsItem {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QUrl icon MEMBER icon)
+    Q_PROPERTY(AccessoryType accessoryType MEMBER accessoryType)
+    Q_PROPERTY(ItemType itemType MEMBER itemType)
+    Q_PROPERTY(bool isOn MEMBER isOn)
+
+public:
+    enum class AccessoryType { none, disclosureIndicator };
+    Q_ENUM(AccessoryType)
+    // `navigation` rows are tapped, `toggle` rows carry a switch.
+    enum class ItemType { navigation, toggle };
+    Q_ENUM(ItemType)
+
+    QString id;       // fresh on every build of the sections
+    QString title;    // localised
+    QString subtitle; // empty: none
+    QUrl icon;
+    AccessoryType accessoryType = AccessoryType::none;
+    ItemType itemType = ItemType::navigation;
+    bool isOn = false; // the switch state when the sections were built
+    std::function<void()> onTap;
+    std::function<void(bool)> onSwitchToggle; // given the switch's new value
+};
+
+struct SettingsSection {
+    Q_GADGET
+    Q_PROPERTY(QString header MEMBER header)
+    Q_PROPERTY(QString footer MEMBER footer)
+    Q_PROPERTY(QVariantList items READ itemList)
+
+public:
+    QString header; // empty: none
+    QString footer;
+    QList<SettingsItem> items;
+
+    QVariantList itemList() const;
+};
+
+// A section an app adds to the settings screen. `position` orders the sections on the screen;
+// sections with the same position keep the app's order.
+struct HostAppSection {
+    int position = 0;
+    SettingsSection section;
+};
+
+using AppSectionsBuilder = std::function<QList<HostAppSection>()>;
+
+// The settings screen's model: the app's sections as its builder last made them. The app keeps a
+// hold of it while the screen is open to have the sections rebuilt when their state changes.
+class VornAppsSettingsCoordinator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("opened by the settings button")
+    Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
+
+public:
+    explicit VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent = nullptr);
+
+    QList<SettingsSection> sections() const { return sections_; }
+    QVariantList sectionList() const;
+
+    // Asks the builder again, so switches show the state of this moment.
+    Q_INVOKABLE void refreshSections();
+    // The row's actions; an id of an earlier build does nothing.
+    Q_INVOKABLE void tapItem(const QString& id) const;
+    Q_INVOKABLE void toggleItem(const QString& id, bool isOn) const;
+
+signals:
+    void sectionsChanged();
+
+private:
+    const SettingsItem* item(const QString& id) const;
+
+    AppSectionsBuilder builder_;
+    QList<SettingsSection> sections_;
+};
+
+// The settings button of the host: opens the settings screen over the app's sections.
+class SettingsButton {
+public:
+    // Runs when the screen is open, with the screen's coordinator.
+    using SettingsPresented = std::function<void(VornAppsSettingsCoordinator&)>;
+
+    SettingsButton(AppSectionsBuilder appSectionsBuilder, SettingsPresented onSettingsPresented);
+
+    // Pushes the "Settings" screen through the container's navigation.
+    void press() const;
+
+private:
+    AppSectionsBuilder appSectionsBuilder_;
+    SettingsPresented onSettingsPresented_;
+};
+
+// The name the settings screen is pushed under.
+inline const QString settingsScreen = QStringLiteral("SettingsView");
+
+} // namespace dv

@@ -1,0 +1,45 @@
+#include "onboarding/DenyPermissionsViewModel.h"
+
+#include "analytics/AnalyticsProtocol.h"
+#include "components/BundledResources.h"
+#include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+
+namespace dv {
+
+DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent) : QObject(parent) {
+    localizeTexts();
+    const std::shared_ptr<Application> application = InjectedValues::application().get();
+    interfaceIdiom_ = application->userInterfaceIdiom();
+    deeplinkString_ = Application::openSettingsURLString;
+    applicationDeeplink_ = application;
+    buttonColor_ = AppThemeManager::shared().accent();
+    analytics_ = InjectedValues::analytics().get();
+    image_ =
+        bundledResourceUrl(QStringLiteral(":/pictures/%1.png").arg(settingsPictureName(interfaceIdiom_)));
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
+        localizeTexts();
+        emit textsChanged();
+    });
+}
+
+void DenyPermissionsViewModel::localizeTexts() {
+    titleText_ = L10n::localizedString(QStringLiteral("Motion & Fitness Needed"));
+    descriptionText_ =
+        L10n::localizedString(QStringLiteral("This feature requires motion and fitness data."));
+    buttonText_ = L10n::localizedString(QStringLiteral("Allow"));
+}
+
+void DenyPermissionsViewModel::allow() {
+    analytics_->trackEvent(AnalyticsEvent::onboardingTapAllowSettings);
+    applicationDeeplink_->openDeeplink(deeplinkString_);
+}
+
+QString DenyPermissionsViewModel::settingsPictureName(UserInterfaceIdiom idiom) {
+    return idiom == UserInterfaceIdiom::pad ? QStringLiteral("iPadShowingAppSettings")
+                                            : QStringLiteral("iPhoneShowingAppSettings");
+}
+
+} // namespace dv

@@ -1,0 +1,53 @@
+#include "onboarding/HealthPermissionViewModel.h"
+
+#include "components/BundledResources.h"
+#include "container/InjectedValues.h"
+#include "health/HealthKitRoles.h"
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+
+namespace dv {
+
+HealthPermissionViewModel::HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
+                                                     QObject* parent)
+    : QObject(parent), permissionManager_(&InjectedValues::healthPermissionManager),
+      playerItem_(bundledResourceUrl(tutorialVideoResource)),
+      cancelHealthPermission_(std::move(cancelHealthPermission)) {
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &HealthPermissionViewModel::textsChanged);
+}
+
+QString HealthPermissionViewModel::titleText() const {
+    return L10n::localizedString(QStringLiteral("Health Data Access Needed"));
+}
+
+QString HealthPermissionViewModel::descriptionText() const {
+    return L10n::localizedString(QStringLiteral(
+               "We need to access your steps count in order to provide you the best experience possible.")) +
+           QStringLiteral("\n\n") +
+           L10n::localizedString(
+               QStringLiteral("Tap “Turn On All” and then “Allow” when the next screen is presented 👉"));
+}
+
+QString HealthPermissionViewModel::buttonText() const {
+    return L10n::localizedString(QStringLiteral("Proceed"));
+}
+
+QString HealthPermissionViewModel::cancelText() const {
+    return L10n::localizedString(QStringLiteral("Cancel"));
+}
+
+void HealthPermissionViewModel::requestAccess() {
+    if (isButtonDisabled_)
+        return;
+    isButtonDisabled_ = true;
+    emit isButtonDisabledChanged();
+    permissionManager_->requestPermission();
+}
+
+void HealthPermissionViewModel::cancel() {
+    if (cancelHealthPermission_)
+        cancelHealthPermission_();
+}
+
+} // namespace dv

@@ -1,0 +1,65 @@
+#include "onboarding/InitialViewModel.h"
+
+#include "home/HomeViewModel.h"
+
+#include "container/InjectedValues.h"
+#include "health/HealthKitRoles.h"
+
+#include <QPointer>
+
+namespace dv {
+
+namespace {
+
+InitialView::State stateFor(HKAuthorizationStatus status) {
+    // A denied status leads home too: the home screen works without health data.
+    return status == HKAuthorizationStatus::notDetermined ? InitialView::State::requestPermission
+                                                          : InitialView::State::showingHome;
+}
+
+} // namespace
+
+InitialViewModel::InitialViewModel(QObject* parent)
+    : QObject(parent), healthPermissionManager_(&InjectedValues::healthPermissionManager) {
+    currentState_ = stateFor(healthPermissionManager_->authorizationStatus());
+    cancellable_ = healthPermissionManager_->authorizationStatusPublisher().sink(
+        [this](const std::optional<HKAuthorizationStatus>& status) { apply(status); },
+        {.context = this, .receiveOnMain = true});
+}
+
+void InitialViewModel::apply(const std::optional<HKAuthorizationStatus>& status) {
+    if (!status)
+        return;
+    if (didSkipHealthPermission_ && *status == HKAuthorizationStatus::notDetermined)
+        return;
+    setCurrentState(stateFor(*status));
+}
+
+void InitialViewModel::setCurrentState(InitialView::State state) {
+    if (currentState_ == state)
+        return;
+    currentState_ = state;
+    emit currentStateChanged();
+}
+
+HealthPermissionViewModel* InitialViewModel::makeHealthPermissionViewModel() {
+    const QPointer<InitialViewModel> self(this);
+    return new HealthPermissionViewModel([self] {
+        if (self)
+            self->skipHealthPermission();
+    });
+}
+
+SettingsCoordinator* InitialViewModel::makeSettingsCoordinator() {
+    return new SettingsCoordinator(InjectedValues::userDefaults().get());
+}
+
+HomeViewModel* InitialViewModel::makeHomeViewModel() { return new HomeViewModel(); }
+
+void InitialViewModel::skipHealthPermission() {
+    didSkipHealthPermission_ = true;
+    healthPermissionManager_->skipPermission();
+    setCurrentState(InitialView::State::showingHome);
+}
+
+} // namespace dv

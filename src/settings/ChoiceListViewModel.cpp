@@ -1,0 +1,31 @@
+#include "settings/ChoiceListViewModel.h"
+
+#include "host/LocalizationManager.h"
+
+namespace dv {
+
+ChoiceListViewModel::ChoiceListViewModel(QObject* parent) : QObject(parent) {
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &ChoiceListViewModel::rowsChanged);
+}
+
+QVariantList ChoiceListViewModel::rowList() const {
+    QVariantList list;
+    for (const ChoiceRow& row : rows())
+        list.append(QVariant::fromValue(row));
+    return list;
+}
+
+void ChoiceListViewModel::selectRow(int row) {
+    if (row >= 0 && row < choiceCount())
+        selectChoice(row);
+}
+
+void ChoiceListViewModel::dismiss() {
+    if (shouldDismiss_)
+        return;
+    shouldDismiss_ = true;
+    emit shouldDismissChanged();
+}
+
+} // namespace dv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+namespace dv {
+
+// One row of an editor that offers a fixed list of choices.
+struct ChoiceRow {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString accessibilityLabel MEMBER accessibilityLabel)
+    Q_PROPERTY(bool isSelected MEMBER isSelected)
+
+public:
+    QString title;
+    QString detail; // the second line; empty: none
+    QString accessibilityLabel;
+    bool isSelected = false; // shows the check mark
+
+    friend bool operator==(const ChoiceRow&, const ChoiceRow&) = default;
+};
+
+// What the goal and unit editors share: a title, one row per choice in a fixed order, and the
+// dismissal once a choice has been applied. Texts follow the app's language.
+class ChoiceListViewModel : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
+    Q_PROPERTY(bool shouldDismiss READ shouldDismiss NOTIFY shouldDismissChanged)
+
+public:
+    explicit ChoiceListViewModel(QObject* parent = nullptr);
+
+    virtual QString title() const = 0;
+    virtual QList<ChoiceRow> rows() const = 0;
+    QVariantList rowList() const;
+    // True once a choice has been applied; it never goes back.
+    bool shouldDismiss() const { return shouldDismiss_; }
+
+    // The row's choice is applied; a row outside the list does nothing.
+    Q_INVOKABLE void selectRow(int row);
+
+signals:
+    void rowsChanged();
+    void shouldDismissChanged();
+
+protected:
+    virtual int choiceCount() const = 0;
+    virtual void selectChoice(int index) = 0;
+    void dismiss();
+
+private:
+    bool shouldDismiss_ = false;
+};
+
+} // namespace dv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "activity/Unit.h"
+#include "container/Injected.h"
+#include "platform/reactive/Cancellable.h"
+#include "settings/ChoiceListViewModel.h"
+
+#include <optional>
+#include <vector>
+
+namespace dv {
+
+class UnitManaging;
+
+// The unit editor: imperial and metric, the current one checked. Choosing one applies it and
+// closes the editor; it logs nothing.
+class EditUnitViewModel : public ChoiceListViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    // "inch" or "cm".
+    Q_PROPERTY(QString selectedUnit READ selectedUnitRawValue NOTIFY selectedUnitChanged)
+
+public:
+    explicit EditUnitViewModel(QObject* parent = nullptr);
+
+    const std::vector<Unit>& units() const { return units_; }
+    std::optional<Unit> selectedUnit() const { return selectedUnit_; }
+    QString selectedUnitRawValue() const;
+    bool isSelected(Unit unit) const { return selectedUnit_ == unit; }
+    // Applies the unit (even the one already selected) and asks to be dismissed.
+    void select(Unit unit);
+
+    QString title() const override;
+    QList<ChoiceRow> rows() const override;
+
+signals:
+    void selectedUnitChanged();
+
+protected:
+    int choiceCount() const override { return static_cast<int>(units_.size()); }
+    void selectChoice(int index) override { select(units_.at(static_cast<std::size_t>(index))); }
+
+private:
+    void setSelectedUnit(Unit unit);
+
+    Injected<UnitManaging> unitManager_;
+    Cancellable cancellable_;
+    std::vector<Unit> units_;
+    std::optional<Unit> selectedUnit_;
+};
+
+} // namespace dv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "container/Injected.h"
+#include "host/VornAppsSettings.h"
+#include "platform/reactive/Cancellable.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQmlIntegration>
+#include <memory>
+
+namespace dv {
+
+class AnalyticsProtocol;
+class HapticFeedback;
+class HealthKitPermissioning;
+class ScreenNavigating;
+class UserDefaults;
+
+// The app's section of the settings screen and what its rows do: the health reading switch, the
+// goal and unit editors, and the haptics and notifications switches. While the settings screen is
+// open, a change of the health permission rebuilds the section so the health switch follows it.
+class SettingsCoordinator : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the initial flow")
+
+public:
+    // The screen names the editors are pushed under.
+    static inline const QString editGoalScreen = QStringLiteral("EditGoalView");
+    static inline const QString editUnitScreen = QStringLiteral("EditUnitView");
+
+    // `storage` holds the "haptics" and "notifications" switches.
+    explicit SettingsCoordinator(std::shared_ptr<UserDefaults> storage, QObject* parent = nullptr);
+
+    // Five rows: "Sync health data", "Daily goal", "Units", "Haptics", "Notifications". The
+    // switches show the state of this moment.
+    HostAppSection makeHostAppSection();
+    // The home screen's settings button: opens the settings screen with the app's section.
+    Q_INVOKABLE void openSettings();
+
+    Q_INVOKABLE void showEditGoal();
+    Q_INVOKABLE void showEditUnit();
+    Q_INVOKABLE void toggleHaptics();
+    Q_INVOKABLE void appleHealthSwitchToggled(bool isOn);
+    Q_INVOKABLE void notificationsSwitchToggled(bool isOn);
+    // Rebuilds the settings screen's sections when the screen is open.
+    void refreshHostSections();
+
+    VornAppsSettingsCoordinator* vornSettingsCoordinator() const { return vornSettingsCoordinator_; }
+    void setVornSettingsCoordinator(VornAppsSettingsCoordinator* coordinator) {
+        vornSettingsCoordinator_ = coordinator;
+    }
+
+private:
+    void observeHealthPermission();
+    // On the main thread's next turn; nothing once this coordinator is gone.
+    void scheduleHostSectionsRefresh();
+
+    Injected<AnalyticsProtocol> analytics_;
+    Injected<HealthKitPermissioning> healthPermissionManager_;
+    Injected<ScreenNavigating> navigation_;
+    Injected<HapticFeedback> hapticFeedback_;
+    std::shared_ptr<UserDefaults> storage_;
+    QPointer<VornAppsSettingsCoordinator> vornSettingsCoordinator_; // the open settings screen's
+    Cancellable appleHealthSettingsCancellable_;
+};
+
+} // namespace dv

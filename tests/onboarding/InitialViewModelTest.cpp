@@ -1,0 +1,136 @@
+#include "onboarding/InitialViewModel.h"
+
+#include "activity/StoredKeys.h"
+#include "container/InjectedValues.h"
+#include "onboarding/HealthPermissionViewModel.h"
+#include "settings/SettingsCoordinator.h"
+#include "support/FakeHealthPermission.h"
+#include "support/TestProfile.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <variant>
+
+namespace dv {
+namespace {
+
+using State = InitialView::State;
+using Status = HKAuthorizationStatus;
+using test::processEvents;
+
+// A step of the flow: the manager publishes a value, or the user dismisses the permission screen.
+struct Skip {};
+using Step = std::variant<std::optional<Status>, Skip>;
+
+struct FlowCase {
+    const char* name;
+    Status atLaunch;
+    State initialState;
+    std::vector<std::pair<Step, State>> steps; // each step and the state after it
+};
+
+const Skip skip;
+
+void PrintTo(const FlowCase& flow, std::ostream* out) {
+    *out << flow.name;
+}
+
+const FlowCase flowCases[] = {
+    {"FreshInstall",
+     Status::notDetermined,
+     State::requestPermission,
+     {{Status::notDetermined, State::requestPermission}, {Status::sharingAuthorized, State::showingHome}}},
+    {"AllDenied", Status::sharingDenied, State::showingHome, {{Status::sharingDenied, State::showingHome}}},
+    {"AuthorisedAtLaunch",
+     Status::sharingAuthorized,
+     State::showingHome,
+     {{Status::sharingAuthorized, State::showingHome}}},
+    {"AbsentValuesChangeNothing",
+     Status::notDetermined,
+     State::requestPermission,
+     {{std::nullopt, State::requestPermission},
+      {Status::sharingDenied, State::showingHome},
+      {std::nullopt, State::showingHome}}},
+    {"FallingBackToNotDeterminedBringsThePermissionScreenBack",
+     Status::sharingAuthorized,
+     State::showingHome,
+     {{Status::sharingAuthorized, State::showingHome}, {Status::notDetermined, State::requestPermission}}},
+    {"SkipThenNotDeterminedKeepsHome",
+     Status::notDetermined,
+     State::requestPermission,
+     {{Status::notDetermined, State::requestPermission},
+      {skip, State::showingHome},
+      {Status::notDetermined, State::showingHome},
+      {Status::sharingAuthorized, State::showingHome},
+      {Status::notDetermined, State::showingHome},
+      {Status::sharingDenied, State::showingHome}}},
+};
+
+class InitialFlowTest : public ::testing::TestWithParam<FlowCase> {
+protected:
+    test::TestProfile profile;
+};
+
+TEST_P(InitialFlowTest, StateFollowsTheStatusAndTheDismissal) {
+    const FlowCase& flow = GetParam();
+    const auto permission = test::installFakeHealthPermission(flow.atLaunch);
+    InitialViewModel model;
+    EXPECT_EQ(model.currentState(), flow.initialState);
+    processEvents(); // the value present at subscription
+    EXPECT_EQ(model.currentState(), flow.initialState);
+
+    for (std::size_t i = 0; i < flow.steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        const auto& [step, expected] = flow.steps[i];
+        if (std::holds_alternative<Skip>(step)) {
+            EXPECT_CALL(*permission, skipPermission());
+            const std::unique_ptr<HealthPermissionViewModel> screen(model.makeHealthPermissionViewModel());
+            screen->cancel();
+            // The home screen shows at once; reading is off.
+            EXPECT_EQ(model.currentState(), expected);
+            EXPECT_EQ(InjectedValues::userDefaults().get()->boolean(StoredKeys::appleHealthReadingEnabled),
+                      false);
+            ::testing::Mock::VerifyAndClearExpectations(permission.get());
+        } else {
+            const State before = model.currentState();
+            permission->publish(std::get<std::optional<Status>>(step));
+            EXPECT_EQ(model.currentState(), before); // delivered through the main queue
+            processEvents();
+            EXPECT_EQ(model.currentState(), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, InitialFlowTest, ::testing::ValuesIn(flowCases),
+                         [](const auto& flowCase) { return std::string(flowCase.param.name); });
+
+TEST(InitialViewModelTest, FirstDeliveryArrivesAfterConstruction) {
+    test::TestProfile profile;
+    const auto permission = test::installFakeHealthPermission(Status::sharingAuthorized);
+    // The publisher already holds a newer status than the one read at construction.
+    permission->status.send(Status::notDetermined);
+    InitialViewModel model;
+    QSignalSpy changes(&model, &InitialViewModel::currentStateChanged);
+    EXPECT_EQ(model.currentState(), State::showingHome);
+    processEvents();
+    EXPECT_EQ(model.currentState(), State::requestPermission);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(InitialViewModelTest, PermissionScreenCancelOutlivingTheFlowDoesNothing) {
+    test::TestProfile profile;
+    const auto permission = test::installFakeHealthPermission(Status::notDetermined);
+    auto model = std::make_unique<InitialViewModel>();
+    const std::unique_ptr<HealthPermissionViewModel> screen(model->makeHealthPermissionViewModel());
+    const std::unique_ptr<SettingsCoordinator> first(model->makeSettingsCoordinator());
+    const std::unique_ptr<SettingsCoordinator> second(model->makeSettingsCoordinator());
+    EXPECT_NE(first.get(), second.get());
+
+    model.reset();
+    EXPECT_CALL(*permission, skipPermission()).Times(0);
+    screen->cancel();
+    EXPECT_FALSE(InjectedValues::userDefaults().get()->object(StoredKeys::appleHealthReadingEnabled));
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "container/InjectedValues.h"
+#include "host/ScreenNavigation.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace dv::test {
+
+// Keeps every pushed screen with its view model, in order.
+class RecordingNavigation : public ScreenNavigating {
+public:
+    void push(const QString& screen, std::unique_ptr<QObject> viewModel) override {
+        screens.append(screen);
+        viewModels.push_back(std::move(viewModel));
+    }
+
+    template <typename T> T* last() const {
+        return viewModels.empty() ? nullptr : qobject_cast<T*>(viewModels.back().get());
+    }
+
+    QStringList screens;
+    std::vector<std::unique_ptr<QObject>> viewModels;
+};
+
+inline std::shared_ptr<RecordingNavigation> installRecordingNavigation() {
+    auto navigation = std::make_shared<RecordingNavigation>();
+    InjectedValues::navigation().set(navigation);
+    return navigation;
+}
+
+} // namespace dv::test

@@ -1,0 +1,134 @@
+#include "RecordingNavigation.h"
+#include "host/ScreenNavigation.h"
+#include "host/VornAppsSettings.h"
+#include "support/TestProfile.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+SettingsItem namedItem(const QString& title, std::function<void()> onTap = {},
+                       std::function<void(bool)> onSwitchToggle = {}) {
+    SettingsItem item;
+    item.id = title + QStringLiteral("-id");
+    item.title = title;
+    item.onTap = std::move(onTap);
+    item.onSwitchToggle = std::move(onSwitchToggle);
+    return item;
+}
+
+HostAppSection sectionAt(int position, const QString& title) {
+    HostAppSection appSection;
+    appSection.position = position;
+    appSection.section.header = title;
+    appSection.section.items = {namedItem(title)};
+    return appSection;
+}
+
+QStringList headers(const VornAppsSettingsCoordinator& frame) {
+    QStringList list;
+    for (const SettingsSection& section : frame.sections())
+        list.append(section.header);
+    return list;
+}
+
+TEST(SettingsFrameTest, SectionsAreOrderedByPositionAndRebuiltOnRefresh) {
+    int builds = 0;
+    VornAppsSettingsCoordinator frame([&builds] {
+        ++builds;
+        return QList<HostAppSection>{sectionAt(3, "app"), sectionAt(1, "account"), sectionAt(3, "app 2")};
+    });
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(headers(frame), (QStringList{"account", "app", "app 2"}));
+
+    QSignalSpy changes(&frame, &VornAppsSettingsCoordinator::sectionsChanged);
+    frame.refreshSections();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(changes.count(), 1);
+
+    // What a view binds to.
+    const QVariantList sections = frame.sectionList();
+    ASSERT_EQ(sections.size(), 3);
+    const auto first = sections.at(0).value<SettingsSection>();
+    EXPECT_EQ(first.header, "account");
+    ASSERT_EQ(first.itemList().size(), 1);
+    EXPECT_EQ(first.itemList().at(0).value<SettingsItem>().title, "account");
+}
+
+TEST(SettingsFrameTest, RowActionsAreFoundByTheIdOfTheCurrentBuild) {
+    QStringList calls;
+    int build = 0;
+    VornAppsSettingsCoordinator* frame = nullptr;
+    VornAppsSettingsCoordinator owner([&] {
+        ++build;
+        HostAppSection appSection;
+        appSection.section.items = {
+            namedItem(QStringLiteral("tap%1").arg(build),
+                      [&] {
+                          calls.append("tap");
+                          frame->refreshSections(); // an action may rebuild the rows it came from
+                      }),
+            namedItem(QStringLiteral("switch%1").arg(build), {},
+                      [&](bool isOn) { calls.append(isOn ? "on" : "off"); }),
+        };
+        return QList<HostAppSection>{appSection};
+    });
+    frame = &owner;
+
+    owner.tapItem("tap1-id");
+    EXPECT_EQ(build, 2);
+    owner.tapItem("tap1-id");          // a row of an earlier build
+    owner.toggleItem("tap2-id", true); // a row without a switch
+    owner.tapItem("switch2-id");       // a row without a tap action
+    owner.toggleItem("switch2-id", false);
+    owner.toggleItem("nothing", true);
+    EXPECT_EQ(calls, (QStringList{"tap", "off"}));
+}
+
+TEST(SettingsFrameTest, ButtonPushesTheSettingsScreenAndHandsItsCoordinatorToTheApp) {
+    test::TestProfile profile;
+    const auto navigation = test::installRecordingNavigation();
+    VornAppsSettingsCoordinator* presented = nullptr;
+    const SettingsButton button([] { return QList<HostAppSection>{sectionAt(3, "app")}; },
+                                [&presented](VornAppsSettingsCoordinator& frame) { presented = &frame; });
+    button.press();
+    EXPECT_EQ(navigation->screens, QStringList{"SettingsView"});
+    EXPECT_EQ(presented, navigation->last<VornAppsSettingsCoordinator>());
+    ASSERT_TRUE(presented);
+    EXPECT_EQ(headers(*presented), QStringList{"app"});
+}
+
+TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {
+    ScreenNavigator navigator;
+    QSignalSpy pushes(&navigator, &ScreenNavigator::pushed);
+    auto first = std::make_unique<QObject>();
+    const QPointer<QObject> firstViewModel = first.get();
+    navigator.push("First", std::move(first));
+    navigator.push("Second", std::make_unique<QObject>());
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_EQ(navigator.topScreen(), "Second");
+    ASSERT_EQ(pushes.count(), 2);
+    EXPECT_EQ(pushes.at(0).at(0).toString(), "First");
+    EXPECT_EQ(pushes.at(0).at(1).value<QObject*>(), firstViewModel.data());
+
+    navigator.pop();
+    EXPECT_EQ(navigator.topScreen(), "First");
+    EXPECT_EQ(navigator.topViewModel(), firstViewModel.data());
+    navigator.pop();
+    EXPECT_EQ(navigator.depth(), 0);
+    EXPECT_EQ(navigator.topViewModel(), nullptr);
+    // A closing view may still read its view model until the event loop turns.
+    EXPECT_TRUE(firstViewModel);
+    test::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(firstViewModel);
+
+    navigator.pop(); // nothing left
+    EXPECT_EQ(navigator.depth(), 0);
+}
+
+} // namespace
+} // namespace dv
