@@ -160,6 +160,19 @@ TEST_F(ReportOfImportedExports, PlainOutputIsAShortTable) {
               "Today     1834 of 10000 steps\n");
 }
 
+TEST(ReportCommand, AFreshProfileHasNothingAndSaysWhy) {
+    QTemporaryDir profile;
+    const Outcome result = dorezVorn(profile.path(), {"report", "--period", "today"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out.toStdString(),
+              "Period today, unit cm, goal recommended\n"
+              "No steps in this period.\n"
+              "Distance  0.00 km\n"
+              "Energy    0.00 kcal\n"
+              "Today     no steps\n"
+              "Reading health data has not been answered yet (dorez-vorn authorize --all allow).\n");
+}
+
 TEST(ReportCommand, WrongArgumentsAreOneLineOnStderr) {
     QTemporaryDir profile;
     const Outcome unknown = dorezVorn(profile.path(), {"report", "--period", "decade"});

@@ -53,11 +53,15 @@ int runReportCommand(CommandContext& context) {
     }
     if (!period)
         throw UsageError{usage};
-    const HomeReport report = loadHomeReport(*InjectedValues::healthKitManager().get(), *period);
-    if (json)
+    const auto manager = InjectedValues::healthKitManager().get();
+    const HomeReport report = loadHomeReport(*manager, *period);
+    if (json) {
         context.out << homeReportJson(report).toText() << "\n";
-    else
-        printTable(report, context.out);
+        return 0;
+    }
+    printTable(report, context.out);
+    if (manager->authorizationStatus() == HKAuthorizationStatus::notDetermined)
+        context.out << "Reading health data has not been answered yet (dorez-vorn authorize --all allow).\n";
     return 0;
 }
 
