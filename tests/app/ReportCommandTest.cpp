@@ -14,8 +14,9 @@
 namespace dv {
 namespace {
 
-TEST(ReportJson, PrintsTheKeysInOrderWithOffsetsAndNullsForWhatWasNotPublished) {
-    test::TestProfile profile(QDateTime::fromString("2017-10-19T12:00:00+03:00", Qt::ISODate), "Europe/Moscow");
+TEST(ReportJson, PrintsTheNumbersThenWhatTheScreenShowsInOrder) {
+    const QDateTime now = QDateTime::fromString("2017-10-19T12:00:00+03:00", Qt::ISODate);
+    test::TestProfile profile(now, "Europe/Moscow");
     const StepRecord record = StepRecord::make(9, StepRecord::Category::weekly, 10000,
                                                QDateTime::fromString("2017-10-18T21:00:00Z", Qt::ISODate));
     HomeReport report;
@@ -24,26 +25,40 @@ TEST(ReportJson, PrintsTheKeysInOrderWithOffsetsAndNullsForWhatWasNotPublished) 
     report.distance = 12.34;
     report.energy = 812.9;
     report.today = record;
-    EXPECT_EQ(homeReportJson(report).toText(),
+    report.now = now;
+    EXPECT_EQ(homeReportJson(report).toText().toStdString(),
               R"({"period": "week", "unit": "cm", "goal": "recommended", "records": [{"start": )"
               R"("2017-10-19T00:00:00+03:00", "stepCount": 9, "goal": 10000}], "distance": 12.34, "energy": 812.9, )"
-              R"("today": {"start": "2017-10-19T00:00:00+03:00", "stepCount": 9, "goal": 10000}})");
+              R"("today": {"start": "2017-10-19T00:00:00+03:00", "stepCount": 9, "goal": 10000}, )"
+              R"("progress": 0.09, "ringColors": ["#FF3B30", "#EA251A", "#FF3B30"], "stepsText": "9", )"
+              R"("goalText": "10 000", "stepsAccessibilityText": "9 steps out of 10000", )"
+              R"("summary": [{"title": "Calories", "description": "812 kcal"}, )"
+              R"({"title": "Distance", "description": "12.34 km"}], )"
+              R"("bars": [{"name": "Thu", "value": 0.09, "colors": ["#FF3B30", "#EA251A"], )"
+              R"("accessibilityLabel": "Thu, Oct 19, 2017, steps, 9", "y": 500}], )"
+              R"("axis": ["0", "5.0K", "10.0K"], "empty": false})");
 
     HomeReport empty;
     empty.period = *reportPeriodNamed(QStringLiteral("year"));
     empty.unit = Unit::inch;
     empty.goal = Goal::high;
-    EXPECT_EQ(homeReportJson(empty).toText(),
+    EXPECT_EQ(homeReportJson(empty).toText().toStdString(),
               R"({"period": "year", "unit": "inch", "goal": "high", "records": [], "distance": null, )"
-              R"("energy": null, "today": null})");
+              R"("energy": null, "today": null, "progress": 0, "ringColors": ["#FF3B30", "#EA251A", "#FF3B30"], )"
+              R"("stepsText": "0", "goalText": "14 000", "stepsAccessibilityText": "0 steps out of 14000", )"
+              R"("summary": [{"title": "Calories", "description": ""}, {"title": "Distance", "description": ""}], )"
+              R"("bars": [], "axis": ["", "", ""], "empty": true})");
     EXPECT_EQ(reportPeriodNamed(QStringLiteral("hour")), std::nullopt);
 }
 
-TEST(ReportJson, LaterKeysFollowTheHomeScreensOnes) {
-    OrderedJson json = homeReportJson(HomeReport{});
-    json.insert(QStringLiteral("percent"), 0).insert(QStringLiteral("title \"quoted\""), QStringLiteral("a\nb"));
-    EXPECT_TRUE(json.toText().endsWith(R"("today": null, "percent": 0, "title \"quoted\"": "a\nb"})"))
-        << json.toText().toStdString();
+TEST(OrderedJson, KeepsTheInsertionOrderAndEscapesTexts) {
+    OrderedJson json = OrderedJson::object();
+    json.insert(QStringLiteral("b"), 1)
+        .insert(QStringLiteral("a"), 2.5)
+        .insert(QStringLiteral("b"), 3.0)
+        .insert(QStringLiteral("title \"quoted\""), QStringLiteral("a\nb"))
+        .insert(QStringLiteral("list"), OrderedJson::array().append(qQNaN()).append(true).append(nullptr));
+    EXPECT_EQ(json.toText().toStdString(), R"({"b": 3, "a": 2.5, "title \"quoted\"": "a\nb", "list": [null, true, null]})");
 }
 
 using Outcome = test::ProgramRun;
@@ -147,6 +162,62 @@ INSTANTIATE_TEST_SUITE_P(
                        300000, 210.791620999}),
     [](const auto& tested) { return std::string(tested.param.period); });
 
+QStringList texts(const QJsonArray& array) {
+    QStringList list;
+    for (const QJsonValue& value : array)
+        list.append(value.toString());
+    return list;
+}
+
+// Today's 1834 steps are 18.34 % of 10 000: the red band. Bars are drawn on the 10 000 scale,
+// between a 5 % stub (500) and the top line; below 5 % a bar keeps the red band's order.
+TEST_F(ReportOfImportedExports, ShowsTheMonthAsTheHomeScreenDrawsIt) {
+    const Outcome result = dorezVorn(profile_->path(), {"report", "--period", "month", "--json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_DOUBLE_EQ(report["progress"].toDouble(), 18.34);
+    EXPECT_EQ(texts(report["ringColors"].toArray()), QStringList({"#FF3B30", "#EA251A", "#FF3B30"}));
+    EXPECT_EQ(report["stepsText"].toString(), "1834");
+    EXPECT_EQ(report["goalText"].toString(), "10 000");
+    EXPECT_EQ(report["stepsAccessibilityText"].toString(), "1834 steps out of 10000");
+    const QJsonArray summary = report["summary"].toArray();
+    ASSERT_EQ(summary.size(), 2);
+    EXPECT_EQ(summary[0].toObject()["title"].toString(), "Calories");
+    EXPECT_EQ(summary[0].toObject()["description"].toString(), "0 kcal");
+    EXPECT_EQ(summary[1].toObject()["title"].toString(), "Distance");
+    EXPECT_EQ(summary[1].toObject()["description"].toString(), "68.53 km");
+    EXPECT_EQ(texts(report["axis"].toArray()), QStringList({"0", "5.0K", "10.0K"}));
+    EXPECT_FALSE(report["empty"].toBool(true));
+
+    const QJsonArray bars = report["bars"].toArray();
+    const std::vector<int> drawnY{10000, 10000, 570, 10000, 3910, 10000, 500, 10000, 10000, 1243, 10000, 1834};
+    ASSERT_EQ(bars.size(), static_cast<qsizetype>(drawnY.size())) << result.out.toStdString();
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const QJsonObject bar = bars[i].toObject();
+        EXPECT_EQ(bar["name"].toString(), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(bar["y"].toInt(), drawnY.at(static_cast<size_t>(i))) << "day " << i + 1;
+    }
+    const QJsonObject first = bars[0].toObject();
+    EXPECT_DOUBLE_EQ(first["value"].toDouble(), 216.27);
+    EXPECT_EQ(texts(first["colors"].toArray()), QStringList({"#32D74B", "#34C759"}));
+    EXPECT_EQ(first["accessibilityLabel"].toString(), "Jun 1, 2019, steps, 21627");
+    EXPECT_EQ(texts(bars[2].toObject()["colors"].toArray()), QStringList({"#EA251A", "#FF3B30"})) << "5.7 %";
+    EXPECT_EQ(texts(bars[6].toObject()["colors"].toArray()), QStringList({"#FF3B30", "#EA251A"})) << "3.25 %";
+}
+
+TEST_F(ReportOfImportedExports, LabelsTheYearsAxisFromItsMonthlyGoal) {
+    const Outcome result = dorezVorn(profile_->path(), {"report", "--period", "year", "--json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_EQ(texts(report["axis"].toArray()), QStringList({"0", "150.0K", "300.0K"}));
+    const QJsonArray bars = report["bars"].toArray();
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(bars[0].toObject()["name"].toString(), "May");
+    EXPECT_EQ(bars[0].toObject()["y"].toInt(), 10000) << "300 806 of 300 000 reaches the top line";
+    EXPECT_EQ(bars[1].toObject()["name"].toString(), "Jun");
+    EXPECT_EQ(bars[1].toObject()["y"].toInt(), 1963) << "58 914 of 300 000 is 19.638 %";
+}
+
 TEST_F(ReportOfImportedExports, PlainOutputIsAShortTable) {
     const Outcome result = dorezVorn(profile_->path(), {"report", "--period", "year"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -171,6 +242,20 @@ TEST(ReportCommand, AFreshProfileHasNothingAndSaysWhy) {
               "Energy    0.00 kcal\n"
               "Today     no steps\n"
               "Reading health data has not been answered yet (dorez-vorn authorize --all allow).\n");
+}
+
+TEST(ReportCommand, AFreshProfileShowsTheEmptyChartAndTheRedRing) {
+    QTemporaryDir profile;
+    const Outcome result = dorezVorn(profile.path(), {"report", "--period", "week", "--json"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(result.out.toUtf8()).object();
+    EXPECT_EQ(report["progress"].toDouble(-1), 0.0);
+    EXPECT_EQ(texts(report["ringColors"].toArray()), QStringList({"#FF3B30", "#EA251A", "#FF3B30"}));
+    EXPECT_EQ(report["stepsText"].toString(), "0");
+    EXPECT_EQ(report["stepsAccessibilityText"].toString(), "0 steps out of 10000");
+    EXPECT_TRUE(report["bars"].toArray().isEmpty());
+    EXPECT_EQ(texts(report["axis"].toArray()), QStringList({"", "", ""}));
+    EXPECT_TRUE(report["empty"].toBool());
 }
 
 TEST(ReportCommand, WrongArgumentsAreOneLineOnStderr) {

@@ -2,9 +2,13 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
+#include "charts/ChartContent.h"
+#include "charts/ChartLayout.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
+#include "home/HomePresentation.h"
 #include "platform/calendar/DateFormatter.h"
+#include "platform/clock/Clock.h"
 
 #include <array>
 
@@ -22,6 +26,50 @@ OrderedJson recordJson(const StepRecord& record) {
 template <typename T, typename F>
 OrderedJson orNull(const std::optional<T>& value, F toJson) {
     return value ? toJson(*value) : OrderedJson(nullptr);
+}
+
+template <typename Colors>
+OrderedJson colorsJson(const Colors& colors) {
+    OrderedJson list = OrderedJson::array();
+    for (const QColor& color : colors)
+        list.append(hexText(color));
+    return list;
+}
+
+OrderedJson summaryJson(const HomeReport& report) {
+    OrderedJson items = OrderedJson::array();
+    for (const SummaryItemView::Item& item :
+         summaryItems(formattedCalories(report.energy), formattedDistance(report.distance), report.unit)) {
+        items.append(OrderedJson::object()
+                         .insert(QStringLiteral("title"), item.title)
+                         .insert(QStringLiteral("description"), item.description));
+    }
+    return items;
+}
+
+// The chart as the screen draws it: the bars with their drawn heights, and the axis labels from
+// bottom to top.
+void insertChartJson(OrderedJson& json, const HomeReport& report) {
+    const ChartContent content = chartContent(report.records, report.period.category, report.goal, report.now);
+    const ChartLayout layout = chartLayout(content.barChartItems, content.barChartSection, goalSteps(report.goal),
+                                           usesNumericLabels(report.period.category));
+    OrderedJson bars = OrderedJson::array();
+    for (qsizetype i = 0; i < content.barChartItems.size(); ++i) {
+        const BarChart::Item& item = content.barChartItems.at(i);
+        const BarMark& mark = layout.bars.at(i);
+        bars.append(OrderedJson::object()
+                        .insert(QStringLiteral("name"), item.name)
+                        .insert(QStringLiteral("value"), item.value)
+                        .insert(QStringLiteral("colors"), colorsJson(item.colors))
+                        .insert(QStringLiteral("accessibilityLabel"), item.accessibilityLabelString)
+                        .insert(QStringLiteral("y"), mark.y));
+    }
+    OrderedJson axis = OrderedJson::array();
+    for (const AxisMark& mark : layout.valueAxis)
+        axis.append(mark.label);
+    json.insert(QStringLiteral("bars"), std::move(bars))
+        .insert(QStringLiteral("axis"), std::move(axis))
+        .insert(QStringLiteral("empty"), content.showsEmptyState);
 }
 
 } // namespace
@@ -56,6 +104,7 @@ HomeReport loadHomeReport(HealthKitManager& manager, const ReportPeriod& period)
     report.distance = manager.distanceWalkedForCurrentRecordTypeSubject().value();
     report.energy = manager.caloriesBurtnForCurrentRecordTypeSubject().value();
     report.today = manager.todaysStepsSubject().value();
+    report.now = InjectedValues::clock().get()->now();
     return report;
 }
 
@@ -63,14 +112,22 @@ OrderedJson homeReportJson(const HomeReport& report) {
     OrderedJson records = OrderedJson::array();
     for (const StepRecord& record : report.records)
         records.append(recordJson(record));
-    return OrderedJson::object()
-        .insert(QStringLiteral("period"), report.period.name)
+    OrderedJson json = OrderedJson::object();
+    json.insert(QStringLiteral("period"), report.period.name)
         .insert(QStringLiteral("unit"), rawValue(report.unit))
         .insert(QStringLiteral("goal"), rawValue(report.goal))
         .insert(QStringLiteral("records"), std::move(records))
         .insert(QStringLiteral("distance"), orNull(report.distance, [](double value) { return OrderedJson(value); }))
         .insert(QStringLiteral("energy"), orNull(report.energy, [](double value) { return OrderedJson(value); }))
-        .insert(QStringLiteral("today"), orNull(report.today, recordJson));
+        .insert(QStringLiteral("today"), orNull(report.today, recordJson))
+        .insert(QStringLiteral("progress"), progress(report.today))
+        .insert(QStringLiteral("ringColors"), colorsJson(ringColors(report.today)))
+        .insert(QStringLiteral("stepsText"), stepsText(report.today))
+        .insert(QStringLiteral("goalText"), goalText(report.goal))
+        .insert(QStringLiteral("stepsAccessibilityText"), stepsAccessibilityText(report.today, report.goal))
+        .insert(QStringLiteral("summary"), summaryJson(report));
+    insertChartJson(json, report);
+    return json;
 }
 
 QString reportTimeText(const QDateTime& date) {

@@ -5,6 +5,7 @@
 #include "activity/Unit.h"
 #include "app/cli/OrderedJson.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -32,14 +33,16 @@ struct HomeReport {
     std::optional<double> distance;  // kilometres or miles by the unit; none when nothing was published
     std::optional<double> energy;    // kilocalories
     std::optional<StepRecord> today;
+    QDateTime now;  // when the loads ran; places the hours of an hourly chart
 };
 
 // Runs the home screen's loads for the period (lastSentCategory, then the period's records and
 // today's record with the stored reading switch) and waits for them.
 HomeReport loadHomeReport(HealthKitManager& manager, const ReportPeriod& period);
 
-// {"period", "unit", "goal", "records", "distance", "energy", "today"} in this order. Later
-// parts of the report insert their keys after these.
+// The loaded numbers, {"period", "unit", "goal", "records", "distance", "energy", "today"}, then
+// what the home screen and its chart show for them, {"progress", "ringColors", "stepsText",
+// "goalText", "stepsAccessibilityText", "summary", "bars", "axis", "empty"}, in this order.
 OrderedJson homeReportJson(const HomeReport& report);
 
 // A record's bucket start as local time with its UTC offset: 2017-10-19T00:00:00+03:00.
