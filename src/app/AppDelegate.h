@@ -12,8 +12,9 @@ class AppDelegate {
 public:
     AppDelegate();
 
-    // The launcher's quick actions and badge are cleared, and the push service becomes the
-    // delegate of the notification centre.
+    // In order: the localisation manager, the analytics start-up configuration, the launcher's
+    // quick actions and badge cleared, the analytics service told of the launch, the steps
+    // observer started, and the push service made the delegate of the notification centre.
     void applicationDidFinishLaunching();
 
     std::shared_ptr<PushNotificationService> pushNotificationService() const {

@@ -7,7 +7,6 @@
 #include "app/cli/CommandLine.h"
 #include "container/InjectedValues.h"
 #include "host/Fonts.h"
-#include "host/LocalizationManager.h"
 #include "platform/profile/Profile.h"
 
 #include <QGuiApplication>
@@ -22,7 +21,6 @@ namespace dv {
 int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
-    LocalizationManager::shared();
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;
