@@ -15,7 +15,10 @@
 #include "platform/concurrency/Continuation.h"
 #include "platform/concurrency/Tasks.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 
@@ -106,6 +109,9 @@ HealthKitManager::HealthKitManager(std::shared_ptr<HealthStore> healthStore,
 
 HealthKitManager::~HealthKitManager() {
     foregroundObserver_.cancel();
+    // The last owner may be a pool task; the timer belongs to the main thread.
+    if (observerRenewal_)
+        observerRenewal_.release()->deleteLater();
     if (stepsObserverQuery_)
         healthStore_->stop(stepsObserverQuery_);
 }
@@ -240,6 +246,20 @@ void HealthKitManager::startObservingSteps() {
         });
     healthStore_->execute(stepsObserverQuery_);
     healthStore_->enableBackgroundDelivery(*type, UpdateFrequency::immediate, [](bool, std::optional<HealthError>) {});
+
+    // The observer watches one day: a process that runs past midnight registers it anew for the
+    // next one, or the new day's steps would never be checked for milestones.
+    const QDateTime nextDay = calendar.endOfDay(now).addSecs(1);
+    if (!observerRenewal_) {
+        observerRenewal_ = std::make_unique<QTimer>();
+        observerRenewal_->setSingleShot(true);
+        observerRenewal_->setTimerType(Qt::PreciseTimer);
+        QObject::connect(observerRenewal_.get(), &QTimer::timeout, [weakSelf = weak_from_this()] {
+            if (const auto self = weakSelf.lock())
+                self->startObservingSteps();
+        });
+    }
+    observerRenewal_->start(std::chrono::milliseconds(std::max<qint64>(now.msecsTo(nextDay), 0)));
 }
 
 void HealthKitManager::loadTodayForMilestoneCheck() {
@@ -379,6 +399,8 @@ void HealthKitManager::setAppleHealthReading(bool enabled) {
         healthStore_->stop(stepsObserverQuery_);
         stepsObserverQuery_.reset();
     }
+    if (observerRenewal_)
+        observerRenewal_->stop();
     refreshPublishedValues();
 }
 

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QUrl>
 
+class QTimer;
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,7 +101,8 @@ public:
     // Starts both loads with the current switch; `lastSentCategory` becomes `today` if unset.
     void refreshPublishedValues();
 
-    // Registers the observer of today's steps (and background delivery) while reading is on.
+    // Registers the observer of today's steps (and background delivery) while reading is on, and
+    // registers it again at each local midnight. Main thread.
     void startObservingSteps() override;
     // For tests and diagnostics: the registered steps observer, if any.
     std::shared_ptr<const ObserverQuery> stepsObserverQuery() const { return stepsObserverQuery_; }
@@ -147,6 +150,7 @@ private:
     std::shared_ptr<LocalNotificationManager> userNotificationCenter_;
     std::shared_ptr<UserDefaults> storage_;
     std::shared_ptr<ObserverQuery> stepsObserverQuery_;
+    std::unique_ptr<QTimer> observerRenewal_;  // at the next local midnight
     HKAuthorizationStatus lastSystemAuthorizationStatus_;
     Cancellable foregroundObserver_;
     bool applicationWasActive_ = false;

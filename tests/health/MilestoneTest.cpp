@@ -3,6 +3,7 @@
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
+#include "platform/clock/Clock.h"
 #include "support/FocusedWindow.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,27 @@ TEST(HealthMilestones, EachObservedWriteOfTodaysStepsIsChecked) {
     health.addSteps("2024-03-14T09:00:00Z", "2024-03-14T10:00:00Z", 2000);
     HealthFixture::settle();
     EXPECT_EQ(health.notifications().addedRequests().size(), 2);
+}
+
+TEST(HealthMilestones, TheObserverMovesToTheNextDayAtMidnight) {
+    HealthFixture health({.now = "2024-03-15T23:59:59Z"});
+    health.defaults().set(StoredKeys::notifications, qint64(1));
+    health.clock().setNow(test::at("2024-03-15T23:59:59Z").addMSecs(800));
+    HealthKitManager& manager = health.manager();
+    manager.startObservingSteps();
+    const auto firstDay = manager.stepsObserverQuery();
+    HealthFixture::settle();
+
+    health.clock().setNow(test::at("2024-03-16T01:00:00Z"));
+    ASSERT_TRUE(waitUntil([&] { return manager.stepsObserverQuery() != firstDay; }));
+    health.addSteps("2024-03-16T00:10:00Z", "2024-03-16T00:40:00Z", 5000);
+    ASSERT_TRUE(waitUntil([&] { return health.notifications().addedRequests().size() == 1; }));
+    EXPECT_EQ(health.notifications().addedRequests().last().content.body, QStringLiteral("Half is done"));
+
+    // Switching reading off ends the renewals with the observer.
+    manager.setAppleHealthReading(false);
+    HealthFixture::settle();
+    EXPECT_EQ(manager.stepsObserverQuery(), nullptr);
 }
 
 } // namespace
