@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/concurrency/Tasks.h"
 #include "platform/reactive/Cancellable.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
@@ -68,16 +67,11 @@ private:
         return [handler = std::move(handler), first, weak, context](const T& value) {
             if (first->exchange(false))
                 return;
-            QObject* target = weak ? context.data() : QCoreApplication::instance();
-            if (!target)
-                return;
-            QMetaObject::invokeMethod(
-                target,
-                [handler, weak, context, value] {
-                    if (!weak || context)
-                        handler(value);
-                },
-                Qt::QueuedConnection);
+            // The context is only looked at on the main thread, where it is destroyed.
+            runOnMain([handler, weak, context, value] {
+                if (!weak || context)
+                    handler(value);
+            });
         };
     }
 
