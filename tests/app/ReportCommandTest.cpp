@@ -223,12 +223,13 @@ TEST_F(ReportOfImportedExports, PlainOutputIsAShortTable) {
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out.toStdString(),
               "Period year, unit cm, goal recommended\n"
-              "Start                         Steps      Goal\n"
-              "2019-05-12T00:00:00-04:00    300806    300000\n"
-              "2019-06-12T00:00:00-04:00     58914    300000\n"
+              "Start                      Bar       Steps      Goal   Percent  Colours\n"
+              "2019-05-12T00:00:00-04:00  May      300806    300000    100.27  #32D74B #34C759\n"
+              "2019-06-12T00:00:00-04:00  Jun       58914    300000     19.64  #EA251A #FF3B30\n"
+              "Axis      0, 150.0K, 300.0K\n"
               "Distance  210.79 km\n"
               "Energy    0.00 kcal\n"
-              "Today     1834 of 10000 steps\n");
+              "Today     1834 of 10000 steps, 18.34 %\n");
 }
 
 TEST(ReportCommand, AFreshProfileHasNothingAndSaysWhy) {
@@ -238,6 +239,7 @@ TEST(ReportCommand, AFreshProfileHasNothingAndSaysWhy) {
     EXPECT_EQ(result.out.toStdString(),
               "Period today, unit cm, goal recommended\n"
               "No steps in this period.\n"
+              "Axis      -, -, -\n"
               "Distance  0.00 km\n"
               "Energy    0.00 kcal\n"
               "Today     no steps\n"

@@ -2,8 +2,6 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
-#include "charts/ChartContent.h"
-#include "charts/ChartLayout.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
@@ -47,29 +45,24 @@ OrderedJson summaryJson(const HomeReport& report) {
     return items;
 }
 
-// The chart as the screen draws it: the bars with their drawn heights, and the axis labels from
-// bottom to top.
-void insertChartJson(OrderedJson& json, const HomeReport& report) {
-    const ChartContent content = chartContent(report.records, report.period.category, report.goal, report.now);
-    const ChartLayout layout = chartLayout(content.barChartItems, content.barChartSection, goalSteps(report.goal),
-                                           usesNumericLabels(report.period.category));
+// The bars with their drawn heights, the axis labels from bottom to top, and the empty state.
+void insertChartJson(OrderedJson& json, const ReportChart& chart) {
     OrderedJson bars = OrderedJson::array();
-    for (qsizetype i = 0; i < content.barChartItems.size(); ++i) {
-        const BarChart::Item& item = content.barChartItems.at(i);
-        const BarMark& mark = layout.bars.at(i);
+    for (qsizetype i = 0; i < chart.content.barChartItems.size(); ++i) {
+        const BarChart::Item& item = chart.content.barChartItems.at(i);
         bars.append(OrderedJson::object()
                         .insert(QStringLiteral("name"), item.name)
                         .insert(QStringLiteral("value"), item.value)
                         .insert(QStringLiteral("colors"), colorsJson(item.colors))
                         .insert(QStringLiteral("accessibilityLabel"), item.accessibilityLabelString)
-                        .insert(QStringLiteral("y"), mark.y));
+                        .insert(QStringLiteral("y"), chart.layout.bars.at(i).y));
     }
     OrderedJson axis = OrderedJson::array();
-    for (const AxisMark& mark : layout.valueAxis)
+    for (const AxisMark& mark : chart.layout.valueAxis)
         axis.append(mark.label);
     json.insert(QStringLiteral("bars"), std::move(bars))
         .insert(QStringLiteral("axis"), std::move(axis))
-        .insert(QStringLiteral("empty"), content.showsEmptyState);
+        .insert(QStringLiteral("empty"), chart.content.showsEmptyState);
 }
 
 } // namespace
@@ -108,6 +101,14 @@ HomeReport loadHomeReport(HealthKitManager& manager, const ReportPeriod& period)
     return report;
 }
 
+ReportChart reportChart(const HomeReport& report) {
+    ReportChart chart;
+    chart.content = chartContent(report.records, report.period.category, report.goal, report.now);
+    chart.layout = chartLayout(chart.content.barChartItems, chart.content.barChartSection, goalSteps(report.goal),
+                               usesNumericLabels(report.period.category));
+    return chart;
+}
+
 OrderedJson homeReportJson(const HomeReport& report) {
     OrderedJson records = OrderedJson::array();
     for (const StepRecord& record : report.records)
@@ -126,7 +127,7 @@ OrderedJson homeReportJson(const HomeReport& report) {
         .insert(QStringLiteral("goalText"), goalText(report.goal))
         .insert(QStringLiteral("stepsAccessibilityText"), stepsAccessibilityText(report.today, report.goal))
         .insert(QStringLiteral("summary"), summaryJson(report));
-    insertChartJson(json, report);
+    insertChartJson(json, reportChart(report));
     return json;
 }
 

@@ -4,6 +4,8 @@
 #include "activity/StepRecord.h"
 #include "activity/Unit.h"
 #include "app/cli/OrderedJson.h"
+#include "charts/ChartContent.h"
+#include "charts/ChartLayout.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,6 +41,13 @@ struct HomeReport {
 // Runs the home screen's loads for the period (lastSentCategory, then the period's records and
 // today's record with the stored reading switch) and waits for them.
 HomeReport loadHomeReport(HealthKitManager& manager, const ReportPeriod& period);
+
+// The period's history chart as the screen draws it.
+struct ReportChart {
+    ChartContent content;
+    ChartLayout layout;
+};
+ReportChart reportChart(const HomeReport& report);
 
 // The loaded numbers, {"period", "unit", "goal", "records", "distance", "energy", "today"}, then
 // what the home screen and its chart show for them, {"progress", "ringColors", "stepsText",

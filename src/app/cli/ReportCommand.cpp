@@ -1,5 +1,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/HomeReport.h"
+#include "charts/StepRecordDisplay.h"
+#include "home/HomePresentation.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 
@@ -11,25 +13,57 @@ const QString usage = QStringLiteral("usage: report --period today|week|month|ye
 
 QString decimal(double value) { return QString::number(value, 'f', 2); }
 
+QString percentText(double percent) { return QString::number(percent, 'f', 2); }
+
+// One line per record with its bar's label, percent of its goal and colours, then the axis and
+// the totals.
 void printTable(const HomeReport& report, QTextStream& out) {
     out << "Period " << report.period.name << ", unit " << rawValue(report.unit) << ", goal "
         << rawValue(report.goal) << "\n";
-    if (report.records.isEmpty()) {
+    const ReportChart chart = reportChart(report);
+    const QList<BarChart::Item>& bars = chart.content.barChartItems;
+    if (chart.content.showsEmptyState) {
         out << "No steps in this period.\n";
     } else {
-        out << QStringLiteral("%1  %2  %3\n").arg(QStringLiteral("Start"), -25).arg(QStringLiteral("Steps"), 8)
-                   .arg(QStringLiteral("Goal"), 8);
-        for (const StepRecord& record : report.records)
-            out << QStringLiteral("%1  %2  %3\n").arg(reportTimeText(record.date), -25).arg(record.stepCount, 8)
-                       .arg(record.goal, 8, 'f', 0);
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                   .arg(QStringLiteral("Start"), -25)
+                   .arg(QStringLiteral("Bar"), -5)
+                   .arg(QStringLiteral("Steps"), 8)
+                   .arg(QStringLiteral("Goal"), 8)
+                   .arg(QStringLiteral("Percent"), 8)
+                   .arg(QStringLiteral("Colours"));
+        for (qsizetype i = 0; i < report.records.size(); ++i) {
+            const StepRecord& record = report.records.at(i);
+            // The hourly chart has its own bars; every other period draws one per record.
+            const BarChart::Item* bar = bars.size() == report.records.size() ? &bars.at(i) : nullptr;
+            QStringList colours;
+            if (bar) {
+                for (const QColor& colour : bar->colors)
+                    colours << hexText(colour);
+            }
+            out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+                       .arg(reportTimeText(record.date), -25)
+                       .arg(bar ? bar->name : QString(), -5)
+                       .arg(record.stepCount, 8)
+                       .arg(record.goal, 8, 'f', 0)
+                       .arg(percentText(progressPercent(record)), 8)
+                       .arg(colours.join(QLatin1Char(' ')));
+        }
     }
+    QStringList axis;
+    for (const AxisMark& mark : chart.layout.valueAxis)
+        axis << (mark.label.isEmpty() ? QStringLiteral("-") : mark.label);
+    out << "Axis      " << axis.join(QStringLiteral(", ")) << "\n";
     const QString distanceUnit = report.unit == Unit::cm ? QStringLiteral("km") : QStringLiteral("mi");
     out << "Distance  " << (report.distance ? decimal(*report.distance) + ' ' + distanceUnit : QStringLiteral("-"))
         << "\n";
     out << "Energy    " << (report.energy ? decimal(*report.energy) + QStringLiteral(" kcal") : QStringLiteral("-"))
         << "\n";
     out << "Today     "
-        << (report.today ? QStringLiteral("%1 of %2 steps").arg(report.today->stepCount).arg(report.today->goal, 0, 'f', 0)
+        << (report.today ? QStringLiteral("%1 of %2 steps, %3 %")
+                               .arg(report.today->stepCount)
+                               .arg(report.today->goal, 0, 'f', 0)
+                               .arg(percentText(progress(report.today)))
                          : QStringLiteral("no steps"))
         << "\n";
 }
