@@ -149,6 +149,7 @@ TEST(HealthMilestones, TheObserverMovesToTheNextDayAtMidnight) {
 
     health.clock().setNow(test::at("2024-03-16T01:00:00Z"));
     ASSERT_TRUE(waitUntil([&] { return manager.stepsObserverQuery() != firstDay; }));
+    HealthFixture::settle();  // the new observer's first check is done before the steps arrive
     health.addSteps("2024-03-16T00:10:00Z", "2024-03-16T00:40:00Z", 5000);
     ASSERT_TRUE(waitUntil([&] { return health.notifications().addedRequests().size() == 1; }));
     EXPECT_EQ(health.notifications().addedRequests().last().content.body, QStringLiteral("Half is done"));
