@@ -6,6 +6,7 @@
 #include "health/HealthKitManager.h"
 #include "host/LocalizationManager.h"
 #include "platform/clock/Clock.h"
+#include "platform/qml/VariantList.h"
 
 namespace dv {
 
@@ -34,13 +35,7 @@ HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
             &HistoryChartViewModel::rebuildChart, Qt::QueuedConnection);
 }
 
-QVariantList HistoryChartViewModel::barChartItemList() const {
-    QVariantList list;
-    list.reserve(barChartItems_.size());
-    for (const auto& item : barChartItems_)
-        list.append(QVariant::fromValue(item));
-    return list;
-}
+QVariantList HistoryChartViewModel::barChartItemList() const { return variantList(barChartItems_); }
 
 int HistoryChartViewModel::goalSteps() const { return dv::goalSteps(currentGoal_); }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace dv {
@@ -30,6 +31,15 @@ using ProgressColors = std::array<QColor, 3>;
 // "#RRGGBB" in upper case, as reports print colours.
 inline QString hexText(const QColor& color) {
     return color.name(QColor::HexRgb).toUpper();
+}
+
+// The hex text of each colour, in order.
+template <typename Colors>
+QStringList hexTexts(const Colors& colors) {
+    QStringList texts;
+    for (const QColor& color : colors)
+        texts.append(hexText(color));
+    return texts;
 }
 
 } // namespace dv

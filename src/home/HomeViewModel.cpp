@@ -9,11 +9,12 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
-#include "settings/EditGoalViewModel.h"
 #include "host/LocalizationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
+#include "platform/qml/VariantList.h"
+#include "settings/EditGoalViewModel.h"
 
 namespace dv {
 
@@ -91,12 +92,7 @@ QString HomeViewModel::stepsAccessibilityText() const {
 
 QString HomeViewModel::dailyGoalAccessibilityText() const { return dv::dailyGoalAccessibilityText(currentGoal_); }
 
-QVariantList HomeViewModel::summaryReportItemList() const {
-    QVariantList list;
-    for (const auto& item : summaryReportItems_)
-        list.append(QVariant::fromValue(item));
-    return list;
-}
+QVariantList HomeViewModel::summaryReportItemList() const { return variantList(summaryReportItems_); }
 
 QVariantList HomeViewModel::categoryList() const {
     QVariantList list;

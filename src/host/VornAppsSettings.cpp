@@ -2,30 +2,21 @@
 
 #include "container/InjectedValues.h"
 #include "host/ScreenNavigation.h"
+#include "platform/qml/VariantList.h"
 
 #include <QPointer>
 #include <algorithm>
 
 namespace dv {
 
-QVariantList SettingsSection::itemList() const {
-    QVariantList list;
-    for (const SettingsItem& item : items)
-        list.append(QVariant::fromValue(item));
-    return list;
-}
+QVariantList SettingsSection::itemList() const { return variantList(items); }
 
 VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent)
     : QObject(parent), builder_(std::move(builder)) {
     refreshSections();
 }
 
-QVariantList VornAppsSettingsCoordinator::sectionList() const {
-    QVariantList list;
-    for (const SettingsSection& section : sections_)
-        list.append(QVariant::fromValue(section));
-    return list;
-}
+QVariantList VornAppsSettingsCoordinator::sectionList() const { return variantList(sections_); }
 
 void VornAppsSettingsCoordinator::refreshSections() {
     QList<HostAppSection> built = builder_ ? builder_() : QList<HostAppSection>{};

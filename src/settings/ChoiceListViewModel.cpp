@@ -1,6 +1,7 @@
 #include "settings/ChoiceListViewModel.h"
 
 #include "host/LocalizationManager.h"
+#include "platform/qml/VariantList.h"
 
 namespace dv {
 
@@ -9,12 +10,7 @@ ChoiceListViewModel::ChoiceListViewModel(QObject* parent) : QObject(parent) {
             &ChoiceListViewModel::rowsChanged);
 }
 
-QVariantList ChoiceListViewModel::rowList() const {
-    QVariantList list;
-    for (const ChoiceRow& row : rows())
-        list.append(QVariant::fromValue(row));
-    return list;
-}
+QVariantList ChoiceListViewModel::rowList() const { return variantList(rows()); }
 
 void ChoiceListViewModel::selectRow(int row) {
     if (row >= 0 && row < choiceCount())

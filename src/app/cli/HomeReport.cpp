@@ -29,8 +29,8 @@ OrderedJson orNull(const std::optional<T>& value, F toJson) {
 template <typename Colors>
 OrderedJson colorsJson(const Colors& colors) {
     OrderedJson list = OrderedJson::array();
-    for (const QColor& color : colors)
-        list.append(hexText(color));
+    for (const QString& text : hexTexts(colors))
+        list.append(text);
     return list;
 }
 

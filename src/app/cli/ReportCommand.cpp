@@ -1,9 +1,9 @@
 #include "app/cli/Commands.h"
 #include "app/cli/HomeReport.h"
 #include "charts/StepRecordDisplay.h"
-#include "home/HomePresentation.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
+#include "home/HomePresentation.h"
 
 namespace dv {
 
@@ -12,8 +12,6 @@ namespace {
 const QString usage = QStringLiteral("usage: report --period today|week|month|year [--json]");
 
 QString decimal(double value) { return QString::number(value, 'f', 2); }
-
-QString percentText(double percent) { return QString::number(percent, 'f', 2); }
 
 // One line per record with its bar's label, percent of its goal and colours, then the axis and
 // the totals.
@@ -32,22 +30,17 @@ void printTable(const HomeReport& report, QTextStream& out) {
                    .arg(QStringLiteral("Goal"), 8)
                    .arg(QStringLiteral("Percent"), 8)
                    .arg(QStringLiteral("Colours"));
+        // Outside the hourly chart, which no period here shows, each record has its bar.
         for (qsizetype i = 0; i < report.records.size(); ++i) {
             const StepRecord& record = report.records.at(i);
-            // The hourly chart has its own bars; every other period draws one per record.
-            const BarChart::Item* bar = bars.size() == report.records.size() ? &bars.at(i) : nullptr;
-            QStringList colours;
-            if (bar) {
-                for (const QColor& colour : bar->colors)
-                    colours << hexText(colour);
-            }
+            const BarChart::Item& bar = bars.at(i);
             out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                        .arg(reportTimeText(record.date), -25)
-                       .arg(bar ? bar->name : QString(), -5)
+                       .arg(bar.name, -5)
                        .arg(record.stepCount, 8)
                        .arg(record.goal, 8, 'f', 0)
-                       .arg(percentText(progressPercent(record)), 8)
-                       .arg(colours.join(QLatin1Char(' ')));
+                       .arg(decimal(progressPercent(record)), 8)
+                       .arg(hexTexts(bar.colors).join(QLatin1Char(' ')));
         }
     }
     QStringList axis;
@@ -63,7 +56,7 @@ void printTable(const HomeReport& report, QTextStream& out) {
         << (report.today ? QStringLiteral("%1 of %2 steps, %3 %")
                                .arg(report.today->stepCount)
                                .arg(report.today->goal, 0, 'f', 0)
-                               .arg(percentText(progress(report.today)))
+                               .arg(decimal(progress(report.today)))
                          : QStringLiteral("no steps"))
         << "\n";
 }

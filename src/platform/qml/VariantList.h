@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QVariant>
+#include <QVariantList>
+
+namespace dv {
+
+// A list of gadgets as a QML property hands it out: each value wrapped in a QVariant, so views
+// read the fields by name.
+template <typename T>
+QVariantList variantList(const QList<T>& values) {
+    QVariantList list;
+    list.reserve(values.size());
+    for (const T& value : values)
+        list.append(QVariant::fromValue(value));
+    return list;
+}
+
+} // namespace dv
