@@ -80,11 +80,11 @@ struct ExpectedPeriod {
 
 class ReportOfImportedExports : public ::testing::TestWithParam<ExpectedPeriod> {
 protected:
-    // Both shared exports, plus a watch hour over the phone's busiest hour of 11 June; every type
+    // Both real exports of tests/data, plus a watch hour over the phone's busiest hour of 11 June; every type
     // readable.
     static void SetUpTestSuite() {
         profile_ = new QTemporaryDir;
-        const QString exports = QStringLiteral(DOREZVORN_FIXTURES_DIR "/health-exports/");
+        const QString exports = QStringLiteral(DOREZVORN_TEST_DATA_DIR "/health-exports/");
         for (const char* file : {"phone-and-watch-excerpt.xml", "single-phone-month.xml"})
             ASSERT_EQ(dorezVorn(profile_->path(), {"import", exports + file}).exitCode, 0) << file;
         ASSERT_EQ(dorezVorn(profile_->path(), {"add", "steps", "1200", "--start", "2019-06-11T12:00", "--end",

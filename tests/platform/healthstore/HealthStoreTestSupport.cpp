@@ -88,7 +88,7 @@ QString testDataPath(const char* name) {
 }
 
 QString fixturePath(const char* name) {
-    return QStringLiteral(DOREZVORN_FIXTURES_DIR "/health-exports/") + QString::fromUtf8(name);
+    return QStringLiteral(DOREZVORN_TEST_DATA_DIR "/health-exports/") + QString::fromUtf8(name);
 }
 
 } // namespace dv::test

@@ -84,7 +84,9 @@ SamplePredicate excludingUserEntered();
 // Rows in the samples table of the database, read directly.
 qint64 storedSampleCount(const QString& databasePath);
 
+// Files of tests/data/healthstore, written for these tests.
 QString testDataPath(const char* name);
+// Real health-app exports of tests/data/health-exports (origins in its README).
 QString fixturePath(const char* name);
 
 } // namespace dv::test
