@@ -189,12 +189,13 @@ double HealthKitManager::total(RecordCategory dataType, StepRecord::Category cat
 }
 
 QFuture<void> HealthKitManager::fetchRecords(StepRecord::Category category, bool readingEnabled) {
-    return detachedTask([self = shared_from_this(), category, readingEnabled] {
+    const quint64 load = ++recordsLoadsAskedFor_;
+    return detachedTask([self = shared_from_this(), category, readingEnabled, load] {
         const double distance = self->total(RecordCategory::distance, category, readingEnabled);
         const QList<StepRecord> records = self->stepRecords(category, readingEnabled);
         const double energy = self->total(RecordCategory::calories, category, readingEnabled);
-        // Loaded under a switch that has changed since: a newer load publishes instead.
-        if (readingEnabled != self->isAppleHealthReadingEnabled())
+        std::lock_guard publishing(self->publishing_);
+        if (!self->isLatest(load, self->recordsLoadsAskedFor_, readingEnabled))
             return;
         self->distanceWalkedForCurrentRecordTypeSubject_.send(distance);
         self->stepsForCurrentRecordTypeSubject_.send(records);
@@ -203,12 +204,20 @@ QFuture<void> HealthKitManager::fetchRecords(StepRecord::Category category, bool
 }
 
 QFuture<void> HealthKitManager::fetchTodaysSteps(bool readingEnabled) {
-    return detachedTask([self = shared_from_this(), readingEnabled] {
+    const quint64 load = ++todayLoadsAskedFor_;
+    return detachedTask([self = shared_from_this(), readingEnabled, load] {
         const QList<StepRecord> records = self->stepRecords(StepRecord::Category::today, readingEnabled);
-        if (readingEnabled != self->isAppleHealthReadingEnabled())
+        std::lock_guard publishing(self->publishing_);
+        if (!self->isLatest(load, self->todayLoadsAskedFor_, readingEnabled))
             return;
         self->todaysStepsSubject_.send(lastRecord(records));
     });
+}
+
+bool HealthKitManager::isLatest(quint64 load, const std::atomic<quint64>& loadsAskedFor, bool readingEnabled) const {
+    // A newer load was asked for (it publishes instead, even when it answers first), or the
+    // load ran under a switch that has changed since.
+    return load == loadsAskedFor && readingEnabled == isAppleHealthReadingEnabled();
 }
 
 void HealthKitManager::refreshPublishedValues() {

@@ -14,7 +14,9 @@
 
 class QTimer;
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -82,7 +84,8 @@ public:
     }
     AnyPublisher<std::optional<double>> distancePublisher() const override;
 
-    // The category of the last record request; clients set it before fetchRecords(for:). Main thread.
+    // The category of the last record request; clients set it before fetchRecords(for:). Only the
+    // load asked for last publishes, so once it has, this names the records published. Main thread.
     std::optional<StepRecord::Category> lastSentCategory() const { return lastSentCategory_; }
     void setLastSentCategory(std::optional<StepRecord::Category> category) { lastSentCategory_ = category; }
 
@@ -94,9 +97,11 @@ public:
     std::optional<std::vector<Statistics>> fetchRecords(RecordCategory dataType, StepRecord::Category stepRecordType,
                                                         bool includesHealthAppData) const;
     // Loads distance, steps and energy of the category one after another and publishes them,
-    // unless the reading switch no longer equals `readingEnabled` by then.
+    // unless another load of records has been asked for since (the last one asked for wins,
+    // whichever answers first) or the reading switch no longer equals `readingEnabled` by then.
     QFuture<void> fetchRecords(StepRecord::Category category, bool readingEnabled);
-    // Loads today's record and publishes it (none for a day without steps), with the same rule.
+    // Loads today's record and publishes it (none for a day without steps), with the same rule
+    // among loads of today.
     QFuture<void> fetchTodaysSteps(bool readingEnabled);
     // Starts both loads with the current switch; `lastSentCategory` becomes `today` if unset.
     void refreshPublishedValues();
@@ -128,6 +133,7 @@ private:
                      std::shared_ptr<LocalNotificationManager> userNotificationCenter,
                      std::shared_ptr<UserDefaults> storage);
 
+    bool isLatest(quint64 load, const std::atomic<quint64>& loadsAskedFor, bool readingEnabled) const;
     std::optional<std::vector<QuantityType>> readTypes() const;
     QList<StepRecord> stepRecords(StepRecord::Category category, bool includesHealthAppData) const;
     double total(RecordCategory dataType, StepRecord::Category category, bool includesHealthAppData) const;
@@ -147,6 +153,10 @@ private:
     CurrentValueSubject<std::optional<double>> caloriesBurtnForCurrentRecordTypeSubject_;
     CurrentValueSubject<std::optional<double>> distanceWalkedForCurrentRecordTypeSubject_;
     std::optional<StepRecord::Category> lastSentCategory_;
+    // Numbers the loads as they are asked for; a load publishes only while it is the latest.
+    std::atomic<quint64> recordsLoadsAskedFor_ = 0;
+    std::atomic<quint64> todayLoadsAskedFor_ = 0;
+    std::mutex publishing_;  // a load checks that it is the latest and publishes in one step
     std::shared_ptr<LocalNotificationManager> userNotificationCenter_;
     std::shared_ptr<UserDefaults> storage_;
     std::shared_ptr<ObserverQuery> stepsObserverQuery_;

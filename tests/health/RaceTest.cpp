@@ -1,4 +1,4 @@
-// What a real store cannot be made to do on cue: answer late, twice, or never.
+// What a real store cannot be made to do on cue: answer late, twice, never, or out of order.
 #include "support/HealthFixture.h"
 
 #include "activity/StoredKeys.h"
@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <initializer_list>
+#include <mutex>
 #include <thread>
 
 namespace dv {
@@ -18,10 +21,44 @@ namespace {
 
 using test::HealthFixture;
 
-// One bucket per query, at the window's start. Queries that count user-entered samples hold
-// 100 steps (or metres, or kilocalories), the others 60. Queries that count them wait at the
-// gate until it opens.
-class GatedStore final : public HealthStore {
+// One bucket at the window's start, of the same sum for every query.
+class OneBucket final : public StatisticsCollection {
+public:
+    OneBucket(QuantityType type, double sum) : type_(type), sum_(sum) {}
+    std::optional<HealthError> enumerateStatistics(const QDateTime& from, const QDateTime&,
+                                                   const std::function<void(const Statistics&)>& block) const override {
+        block(Statistics(from, from.addDays(1), Quantity(type_.canonicalUnit(), sum_)));
+        return std::nullopt;
+    }
+
+private:
+    QuantityType type_;
+    double sum_;
+};
+
+// What these loads do not exercise: every type exists and is readable, nothing is observed.
+class ReadableStore : public HealthStore {
+public:
+    bool isHealthDataAvailable() const override { return true; }
+    std::optional<QuantityType> quantityType(const QString& identifier) const override {
+        return QuantityType::forIdentifier(identifier);
+    }
+    HKAuthorizationStatus authorizationStatus(const QuantityType&) const override {
+        return HKAuthorizationStatus::sharingAuthorized;
+    }
+    void getRequestStatusForAuthorization(const std::vector<QuantityType>&, RequestStatusCompletion completion) override {
+        completion(HKAuthorizationRequestStatus::unnecessary, std::nullopt);
+    }
+    void requestAuthorization(const std::vector<QuantityType>&, AuthorizationCompletion completion) override {
+        completion(true, std::nullopt);
+    }
+    void stop(const std::shared_ptr<HealthQuery>& query) override { query->deactivate(); }
+    void enableBackgroundDelivery(const QuantityType&, UpdateFrequency, DeliveryCompletion) override {}
+};
+
+// Queries that count user-entered samples hold 100 steps (or metres, or kilocalories), the
+// others 60. Queries that count them wait at the gate until it opens.
+class GatedStore final : public ReadableStore {
 public:
     enum class Answer { once, twice, never };
 
@@ -45,22 +82,6 @@ public:
         changed_.wait(lock, [this] { return waiting_ > 0; });
     }
 
-    bool isHealthDataAvailable() const override { return true; }
-    std::optional<QuantityType> quantityType(const QString& identifier) const override {
-        return QuantityType::forIdentifier(identifier);
-    }
-    HKAuthorizationStatus authorizationStatus(const QuantityType&) const override {
-        return HKAuthorizationStatus::sharingAuthorized;
-    }
-    void getRequestStatusForAuthorization(const std::vector<QuantityType>&, RequestStatusCompletion completion) override {
-        completion(HKAuthorizationRequestStatus::unnecessary, std::nullopt);
-    }
-    void requestAuthorization(const std::vector<QuantityType>&, AuthorizationCompletion completion) override {
-        completion(true, std::nullopt);
-    }
-    void stop(const std::shared_ptr<HealthQuery>& query) override { query->deactivate(); }
-    void enableBackgroundDelivery(const QuantityType&, UpdateFrequency, DeliveryCompletion) override {}
-
     void execute(const std::shared_ptr<HealthQuery>& query) override {
         auto statistics = std::dynamic_pointer_cast<StatisticsCollectionQuery>(query);
         if (!statistics || !statistics->markExecuted())
@@ -70,20 +91,6 @@ public:
     }
 
 private:
-    class OneBucket final : public StatisticsCollection {
-    public:
-        OneBucket(QuantityType type, double sum) : type_(type), sum_(sum) {}
-        std::optional<HealthError> enumerateStatistics(const QDateTime& from, const QDateTime&,
-                                                       const std::function<void(const Statistics&)>& block) const override {
-            block(Statistics(from, from.addDays(1), Quantity(type_.canonicalUnit(), sum_)));
-            return std::nullopt;
-        }
-
-    private:
-        QuantityType type_;
-        double sum_;
-    };
-
     void answer(std::shared_ptr<StatisticsCollectionQuery> query) {
         const bool countsUserEntered = !query->predicate().has_value();
         if (countsUserEntered) {
@@ -106,6 +113,48 @@ private:
     bool open_ = false;
     int waiting_ = 0;
     std::vector<std::thread> threads_;
+};
+
+// Holds every query until the test answers it, so loads can finish in any order.
+class HeldStore final : public ReadableStore {
+public:
+    void execute(const std::shared_ptr<HealthQuery>& query) override {
+        auto statistics = std::dynamic_pointer_cast<StatisticsCollectionQuery>(query);
+        if (!statistics || !statistics->markExecuted())
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            held_.push_back(std::move(statistics));
+        }
+        arrived_.notify_all();
+    }
+
+    // Answers the queries with these numbers of arrival (from 0), one after another, each with
+    // one bucket of `sum`; waits for each to arrive. A load sends its next query only once the
+    // one before is answered.
+    void answer(std::initializer_list<std::size_t> arrivals, double sum) {
+        for (const std::size_t arrival : arrivals) {
+            std::shared_ptr<StatisticsCollectionQuery> query;
+            {
+                std::unique_lock lock(mutex_);
+                ASSERT_TRUE(arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return held_.size() > arrival; }))
+                    << "query " << arrival << " never came";
+                query = held_[arrival];
+            }
+            query->initialResultsHandler()(*query, std::make_shared<OneBucket>(query->quantityType(), sum),
+                                           std::nullopt);
+        }
+    }
+    // Waits until `count` queries have arrived; false when they do not.
+    [[nodiscard]] bool waitForArrivals(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return held_.size() >= count; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::shared_ptr<StatisticsCollectionQuery>> held_;
 };
 
 std::shared_ptr<HealthKitManager> managerOver(std::shared_ptr<HealthStore> store) {
@@ -141,6 +190,68 @@ TEST(HealthLoads, SwitchingReadingOffDuringALoadDropsWhatThatLoadFound) {
     EXPECT_EQ(steps.last()->first().recordType, StepRecord::Category::weekly);
     EXPECT_EQ(distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.06}));
     EXPECT_EQ(energy.values(), (std::vector<std::optional<double>>{std::nullopt, 60.0}));
+}
+
+// Picking one period and then another quickly: whichever load answers first, only the records
+// of the period asked for last are published, and `lastSentCategory` names them.
+TEST(HealthLoads, TheLoadAskedForLastWinsWhicheverAnswersFirst) {
+    for (const bool newerAnswersFirst : {true, false}) {
+        SCOPED_TRACE(newerAnswersFirst ? "the yearly load answers first" : "the weekly load answers first");
+        HealthFixture health;
+        const auto store = std::make_shared<HeldStore>();
+        const auto manager = managerOver(store);
+        const test::Recorder steps(manager->stepsForCurrentRecordTypeSubject());
+        const test::Recorder distance(manager->distanceWalkedForCurrentRecordTypeSubject());
+        const test::Recorder energy(manager->caloriesBurtnForCurrentRecordTypeSubject());
+
+        manager->setLastSentCategory(StepRecord::Category::weekly);
+        QFuture<void> weekly = manager->fetchRecords(StepRecord::Category::weekly, true);
+        ASSERT_TRUE(store->waitForArrivals(1));  // query 0: the weekly distance
+        manager->setLastSentCategory(StepRecord::Category::yearly);
+        QFuture<void> yearly = manager->fetchRecords(StepRecord::Category::yearly, true);
+        ASSERT_TRUE(store->waitForArrivals(2));  // query 1: the yearly distance
+        if (newerAnswersFirst) {
+            store->answer({1, 2, 3}, 12);
+            yearly.waitForFinished();
+            store->answer({0, 4, 5}, 7);
+            weekly.waitForFinished();
+        } else {
+            store->answer({0, 2, 3}, 7);
+            weekly.waitForFinished();
+            store->answer({1, 4, 5}, 12);
+            yearly.waitForFinished();
+        }
+        HealthFixture::settle();
+
+        ASSERT_EQ(steps.count(), 2u) << "the initial none and the yearly records only";
+        ASSERT_TRUE(steps.last().has_value());
+        ASSERT_EQ(steps.last()->size(), 1);
+        EXPECT_EQ(steps.last()->first().stepCount, 12);
+        EXPECT_EQ(steps.last()->first().recordType, StepRecord::Category::yearly);
+        EXPECT_EQ(manager->lastSentCategory(), StepRecord::Category::yearly);
+        EXPECT_EQ(distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.012}));
+        EXPECT_EQ(energy.values(), (std::vector<std::optional<double>>{std::nullopt, 12.0}));
+    }
+}
+
+TEST(HealthLoads, AnOlderLoadOfTodayThatAnswersLastIsDropped) {
+    HealthFixture health;
+    const auto store = std::make_shared<HeldStore>();
+    const auto manager = managerOver(store);
+    const test::Recorder today(manager->todaysStepsSubject());
+
+    QFuture<void> older = manager->fetchTodaysSteps(true);
+    ASSERT_TRUE(store->waitForArrivals(1));
+    QFuture<void> newer = manager->fetchTodaysSteps(true);
+    store->answer({1}, 300);
+    newer.waitForFinished();
+    store->answer({0}, 200);
+    older.waitForFinished();
+    HealthFixture::settle();
+
+    ASSERT_EQ(today.count(), 2u) << "the initial none and the newer load's record";
+    ASSERT_TRUE(today.last().has_value());
+    EXPECT_EQ(today.last()->stepCount, 300);
 }
 
 TEST(HealthLoads, TheStoresHandlerResumesALoadOnceEvenWhenCalledTwiceOrNever) {
