@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -105,6 +107,95 @@ TEST(CurrentValueSubject, ConcurrentSendersAndSubscribersAreSafe) {
     for (auto& thread : threads)
         thread.join();
     EXPECT_GE(calls.load(), 4 * 200 * 2);
+}
+
+// Two threads at once: one sends 2 while the other sends 1 (or subscribes). Every delivery
+// waits until both threads have begun, so without ordering the deliveries would overlap.
+class OverlappingCalls {
+public:
+    // Call from each thread right before it sends or subscribes.
+    void begin() {
+        {
+            std::lock_guard lock(mutex_);
+            ++begun_;
+        }
+        changed_.notify_all();
+    }
+    // The subscriber: records the value once both threads have begun.
+    void receive(int value) {
+        std::unique_lock lock(mutex_);
+        receiving_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return begun_ == 2; });
+        lastReceived_ = value;
+    }
+    // Waits until a delivery has reached the subscriber.
+    void waitForADelivery() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return receiving_; });
+    }
+    int lastReceived() const {
+        std::lock_guard lock(mutex_);
+        return lastReceived_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int begun_ = 0;
+    bool receiving_ = false;
+    int lastReceived_ = -1;
+};
+
+TEST(CurrentValueSubject, TheValueDeliveredLastIsTheValueHeldWhenTwoThreadsSend) {
+    for (int round = 0; round < 100; ++round) {
+        CurrentValueSubject<int> subject(0);
+        OverlappingCalls calls;
+        const auto subscription = subject.sink([&](int value) { calls.receive(value); }, {.dropFirst = true});
+        std::thread one([&] {
+            calls.begin();
+            subject.send(1);
+        });
+        calls.begin();
+        subject.send(2);
+        one.join();
+        ASSERT_EQ(calls.lastReceived(), subject.value()) << "round " << round;
+    }
+}
+
+TEST(CurrentValueSubject, ANewSubscriberEndsOnTheValueHeldWhenAnotherThreadSendsMeanwhile) {
+    for (int round = 0; round < 100; ++round) {
+        CurrentValueSubject<int> subject(1);
+        OverlappingCalls calls;
+        Cancellable subscription;
+        std::thread subscriber([&] {
+            calls.begin();
+            subscription = subject.sink([&](int value) { calls.receive(value); });
+        });
+        calls.waitForADelivery();  // the current value is on its way to the new subscriber
+        calls.begin();
+        subject.send(2);
+        subscriber.join();
+        ASSERT_EQ(calls.lastReceived(), subject.value()) << "round " << round;
+    }
+}
+
+TEST(CurrentValueSubject, ASendFromAHandlerReachesEverySubscriberAfterTheValueBeingDelivered) {
+    CurrentValueSubject<int> subject(0);
+    std::vector<int> first;
+    std::vector<int> second;
+    const auto sending = subject.sink(
+        [&](int value) {
+            first.push_back(value);
+            if (value == 1)
+                subject.send(2);
+        },
+        {.dropFirst = true});
+    const auto watching = subject.sink([&](int value) { second.push_back(value); }, {.dropFirst = true});
+    subject.send(1);
+    EXPECT_EQ(first, (std::vector<int>{1, 2}));
+    EXPECT_EQ(second, (std::vector<int>{1, 2}));
+    EXPECT_EQ(subject.value(), 2);
 }
 
 TEST(AnyPublisher, MapTransformsEveryValue) {

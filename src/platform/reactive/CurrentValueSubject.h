@@ -2,16 +2,20 @@
 
 #include "platform/reactive/Publisher.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace dv {
 
 // Holds a value and sends every new value to its subscribers, synchronously on the sending
-// thread. Safe to send from any thread; subscribers are called outside the lock.
+// thread. Safe to send from any thread: sends are delivered one at a time, each to every
+// subscriber, so the value a subscriber received last is the value held. A send from inside a
+// handler is delivered once the value being delivered has reached every subscriber.
 template <typename T>
 class CurrentValueSubject {
 public:
@@ -23,16 +27,32 @@ public:
     }
 
     void send(T value) {
-        std::vector<std::shared_ptr<typename AnyPublisher<T>::Handler>> handlers;
-        {
-            std::lock_guard lock(state_->mutex);
-            state_->value = value;
-            handlers.reserve(state_->subscribers.size());
-            for (const auto& [id, handler] : state_->subscribers)
-                handlers.push_back(handler);
+        // A handler may destroy the subject; the state stays until this delivery ends.
+        const std::shared_ptr<State> state = state_;
+        std::lock_guard delivery(state->delivery);
+        if (state->delivering) {
+            state->pending.push_back(std::move(value));
+            return;
         }
-        for (const auto& handler : handlers)
-            (*handler)(value);
+        const Delivering delivering(*state);
+        std::optional<T> next(std::move(value));
+        while (next) {
+            std::vector<std::shared_ptr<typename AnyPublisher<T>::Handler>> handlers;
+            {
+                std::lock_guard lock(state->mutex);
+                state->value = *next;
+                handlers.reserve(state->subscribers.size());
+                for (const auto& [id, handler] : state->subscribers)
+                    handlers.push_back(handler);
+            }
+            for (const auto& handler : handlers)
+                (*handler)(*next);
+            next.reset();
+            if (!state->pending.empty()) {
+                next = std::move(state->pending.front());
+                state->pending.pop_front();
+            }
+        }
     }
 
     AnyPublisher<T> eraseToAnyPublisher() const {
@@ -42,6 +62,8 @@ public:
             if (!state)
                 return Cancellable{};
             auto shared = std::make_shared<typename AnyPublisher<T>::Handler>(std::move(handler));
+            // No send reaches the new subscriber before its current value.
+            std::lock_guard delivery(state->delivery);
             T current;
             std::uint64_t id = 0;
             {
@@ -67,10 +89,25 @@ public:
 private:
     struct State {
         explicit State(T initial) : value(std::move(initial)) {}
-        mutable std::mutex mutex;
+        // Held while values are delivered; recursive, so handlers may send and subscribe.
+        std::recursive_mutex delivery;
+        bool delivering = false;   // under `delivery`
+        std::deque<T> pending;     // under `delivery`: sent from inside a handler
+        mutable std::mutex mutex;  // the value and the subscribers
         T value;
         std::uint64_t nextId = 0;
         std::map<std::uint64_t, std::shared_ptr<typename AnyPublisher<T>::Handler>> subscribers;
+    };
+    // Marks a delivery running; a handler that throws does not leave the subject stuck.
+    struct Delivering {
+        explicit Delivering(State& state) : state_(state) { state_.delivering = true; }
+        ~Delivering() {
+            state_.delivering = false;
+            state_.pending.clear();
+        }
+        Delivering(const Delivering&) = delete;
+        Delivering& operator=(const Delivering&) = delete;
+        State& state_;
     };
     std::shared_ptr<State> state_;
 };
