@@ -17,19 +17,21 @@ public:
     explicit InjectedMember(Factory factory) : factory_(std::move(factory)) {}
 
     std::shared_ptr<T> get() {
-        // The factory runs outside the value lock: a derived member reads its base member here.
-        std::call_once(*once_, [this] {
-            auto made = factory_();
-            std::lock_guard lock(mutex_);
-            if (!value_)
-                value_ = std::move(made);
-        });
+        if (auto value = current())
+            return value;
+        // One creation at a time, outside the value lock: a derived member reads its base member
+        // in its factory.
+        std::lock_guard creating(creation_);
+        if (auto value = current())
+            return value;
+        auto made = factory_();
         std::lock_guard lock(mutex_);
+        if (!value_)
+            value_ = std::move(made);
         return value_;
     }
 
     void set(std::shared_ptr<T> value) {
-        std::call_once(*once_, [] {});
         std::lock_guard lock(mutex_);
         value_ = std::move(value);
     }
@@ -38,12 +40,16 @@ public:
     void reset() {
         std::lock_guard lock(mutex_);
         value_.reset();
-        once_ = std::make_unique<std::once_flag>();
     }
 
 private:
+    std::shared_ptr<T> current() {
+        std::lock_guard lock(mutex_);
+        return value_;
+    }
+
     Factory factory_;
-    std::unique_ptr<std::once_flag> once_ = std::make_unique<std::once_flag>();
+    std::mutex creation_;
     std::mutex mutex_;
     std::shared_ptr<T> value_;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
 #include <thread>
 #include <vector>
 
@@ -60,19 +61,63 @@ TEST(Container, ReplacingBeforeFirstReadSkipsTheFactory) {
 TEST(InjectedMember, ConcurrentFirstReadsCreateOneObject) {
     for (int round = 0; round < 20; ++round) {
         std::atomic<int> made = 0;
+        std::vector<std::shared_ptr<int>> seen(8);
+        // The first creation lasts until every reader has asked.
+        std::latch asked(static_cast<std::ptrdiff_t>(seen.size()));
         InjectedMember<int> member([&] {
             ++made;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            asked.wait();
             return std::make_shared<int>(7);
         });
         std::vector<std::thread> readers;
-        std::vector<std::shared_ptr<int>> seen(8);
         for (size_t i = 0; i < seen.size(); ++i)
-            readers.emplace_back([&, i] { seen[i] = member.get(); });
+            readers.emplace_back([&, i] {
+                asked.count_down();
+                seen[i] = member.get();
+            });
         for (auto& reader : readers)
             reader.join();
         EXPECT_EQ(made.load(), 1);
         for (const auto& value : seen)
             EXPECT_EQ(value, seen.front());
     }
+}
+
+// Tests start the process over while a thread of the test before may still be reading.
+TEST(InjectedMember, AResetDuringACreationLeavesTheMemberWhole) {
+    std::latch creating(1);
+    std::latch resetDone(1);
+    std::atomic<int> made = 0;
+    InjectedMember<int> member([&] {
+        if (made++ == 0) {
+            creating.count_down();
+            resetDone.wait();
+        }
+        return std::make_shared<int>(7);
+    });
+    std::shared_ptr<int> read;
+    std::thread reader([&] { read = member.get(); });
+    creating.wait();
+    member.reset();
+    resetDone.count_down();
+    reader.join();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(member.get(), read) << "the creation that outlasted the reset is the value";
+    EXPECT_EQ(made.load(), 1);
+}
+
+TEST(InjectedMember, ReadsWhileTheValueIsResetAlwaysGetAnObject) {
+    InjectedMember<int> member([] { return std::make_shared<int>(7); });
+    std::atomic<bool> reading = true;
+    std::thread resetter([&] {
+        while (reading)
+            member.reset();
+    });
+    int empty = 0;
+    for (int read = 0; read < 200000; ++read)
+        if (!member.get())
+            ++empty;
+    reading = false;
+    resetter.join();
+    EXPECT_EQ(empty, 0);
 }
