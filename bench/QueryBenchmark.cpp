@@ -5,7 +5,7 @@
 
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 
 #include <QCoreApplication>

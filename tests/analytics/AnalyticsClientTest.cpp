@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/analytics/MeasurementProtocol.h"
 #include "platform/clock/Clock.h"
+#include "platform/sqlite/Sqlite.h"
 #include "StdoutCapture.h"
 #include "support/TestProfile.h"
 
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <vector>
 
 using namespace dv;
 
@@ -218,6 +221,46 @@ TEST_F(AnalyticsClientTest, OutboxKeepsTheNewestEventsAndCountsWhatItDropped) {
     EXPECT_EQ(client->outbox().droppedCount(), 3);
     client->logEvent("Event_8");
     EXPECT_EQ(client->outbox().droppedCount(), 4);
+}
+
+// Another program's trigger makes each write of the outbox fail in SQLite; none may pass as done.
+TEST_F(AnalyticsClientTest, AFailedOutboxWriteIsReportedAndChangesNothing) {
+    const auto event = [&](const char* name) {
+        RecordedEvent recorded;
+        recorded.name = name;
+        recorded.time = clock->now();
+        return recorded;
+    };
+    struct Refusal {
+        const char* name;
+        const char* trigger;
+        std::function<bool(AnalyticsOutbox&)> write;
+    };
+    const std::vector<Refusal> refusals{
+        {"append", "BEFORE INSERT ON events", [&](AnalyticsOutbox& outbox) { return outbox.append(event("Second")); }},
+        {"remove", "BEFORE DELETE ON events", [](AnalyticsOutbox& outbox) { return outbox.remove({1}); }},
+        {"setState", "BEFORE INSERT ON state",
+         [](AnalyticsOutbox& outbox) { return outbox.setState("key", QStringLiteral("value")); }},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        QTemporaryDir folder;
+        AnalyticsOutbox outbox(folder.filePath("analytics.sqlite"));
+        ASSERT_TRUE(outbox.append(event("First")));
+        {
+            sqlite::Connection other(folder.filePath("analytics.sqlite"));
+            other.exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                           .arg(refusal.trigger)
+                           .toUtf8()
+                           .constData());
+        }
+        test::StdoutCapture capture;
+        EXPECT_FALSE(refusal.write(outbox));
+        const QString printed = capture.finish();
+        EXPECT_TRUE(printed.contains("refused")) << printed.toStdString();
+        EXPECT_EQ(names(outbox.after(0)), QStringList{"First"});
+        EXPECT_EQ(outbox.state("key"), std::nullopt);
+    }
 }
 
 TEST_F(AnalyticsClientTest, AnUnreadableOutboxIsSetAsideAndANewOneStarted) {

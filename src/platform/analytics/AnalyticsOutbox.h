@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/sqlite/Sqlite.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
-
-struct sqlite3;
 
 namespace dv {
 
@@ -38,8 +39,10 @@ public:
     AnalyticsOutbox& operator=(const AnalyticsOutbox&) = delete;
 
     // False when the database could not be opened; then nothing is kept.
-    bool isOpen() const { return db_ != nullptr; }
+    bool isOpen() const { return connection_ != nullptr; }
     QString filePath() const { return filePath_; }
+
+    // Every failure of the database prints a warning naming it; reads then give nothing.
 
     // The event's id is ignored. False when it could not be stored.
     bool append(const RecordedEvent& event);
@@ -49,7 +52,8 @@ public:
     std::vector<RecordedEvent> latest(int count) const;
     // Every event with an id above `id`, oldest first.
     std::vector<RecordedEvent> after(qint64 id) const;
-    void remove(const std::vector<qint64>& ids);
+    // False when they could not be removed (then none is).
+    bool remove(const std::vector<qint64>& ids);
     // How many events the capacity has pushed out, ever.
     qint64 droppedCount() const;
 
@@ -58,15 +62,17 @@ public:
     bool setState(const QString& key, const std::optional<QString>& value);
 
 private:
-    // SQLITE_OK, or why the database could not be used.
-    int open();
-    bool execute(const char* sql) const;
+    // Why the database could not be used, if it could not.
+    std::optional<sqlite::Error> open();
+    // Runs `work` on the connection under the lock; false, with a warning, when SQLite fails.
+    template <typename F>
+    bool guarded(const char* what, F&& work) const;
     std::vector<RecordedEvent> select(const char* sql, qint64 argument) const;
 
     const QString filePath_;
     const int capacity_;
     mutable std::mutex mutex_;
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<sqlite::Connection> connection_;
 };
 
 } // namespace dv

@@ -2,7 +2,7 @@
 
 #include "platform/healthstore/HealthTypes.h"
 #include "platform/healthstore/SamplePredicate.h"
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 
 #include <functional>
 #include <optional>

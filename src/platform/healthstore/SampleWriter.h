@@ -2,7 +2,7 @@
 
 #include "platform/healthstore/HealthStorage.h"
 #include "platform/healthstore/HealthTypes.h"
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 
 #include <array>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "HealthStoreTestSupport.h"
 
 #include "platform/calendar/Calendar.h"
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 
 #include <future>
 #include <thread>

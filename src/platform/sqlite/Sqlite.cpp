@@ -1,4 +1,4 @@
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 
 #include <sqlite3.h>
 
@@ -6,11 +6,9 @@ namespace dv::sqlite {
 
 namespace {
 
-// How long a writer waits for another process's transaction before giving up.
-constexpr int busyTimeoutMs = 30000;
-
 [[noreturn]] void fail(sqlite3* db, const char* what) {
-    throw Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(sqlite3_errmsg(db))));
+    throw Error(QStringLiteral("%1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(sqlite3_errmsg(db))),
+                sqlite3_errcode(db) & 0xff);
 }
 
 } // namespace
@@ -44,6 +42,12 @@ Statement& Statement::bind(int index, const QString& text) {
     return *this;
 }
 
+Statement& Statement::bindNull(int index) {
+    if (sqlite3_bind_null(statement_, index) != SQLITE_OK)
+        fail(db_, "bind");
+    return *this;
+}
+
 bool Statement::step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW)
@@ -69,15 +73,15 @@ QString Statement::text(int column) const {
     return QString::fromUtf8(data, sqlite3_column_bytes(statement_, column));
 }
 
-Connection::Connection(const QString& path) {
+Connection::Connection(const QString& path, std::chrono::milliseconds busyTimeout) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr); code != SQLITE_OK) {
         const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory");
         sqlite3_close(db_);
         db_ = nullptr;
-        throw Error(message);
+        throw Error(message, code & 0xff);
     }
-    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
     sqlite3_extended_result_codes(db_, 1);
 }
 
@@ -87,29 +91,30 @@ Connection::~Connection() {
     sqlite3_close(db_);
 }
 
-Statement Connection::prepare(const char* sql) {
+Statement Connection::prepare(std::string_view sql) {
     auto found = statements_.find(sql);
     if (found == statements_.end()) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK)
             fail(db_, "prepare");
-        found = statements_.emplace(sql, statement).first;
+        found = statements_.emplace(std::string(sql), statement).first;
     }
     return Statement(db_, found->second);
 }
 
 void Connection::exec(const char* sql) {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &message); code != SQLITE_OK) {
         const QString text = QString::fromUtf8(message ? message : sqlite3_errmsg(db_));
         sqlite3_free(message);
-        throw Error(text);
+        throw Error(text, code & 0xff);
     }
 }
 
 int Connection::changes() const { return sqlite3_changes(db_); }
 
-qint64 Connection::singleInteger(const char* sql) {
+qint64 Connection::singleInteger(std::string_view sql) {
     Statement statement = prepare(sql);
     return statement.step() ? statement.int64(0) : 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -15,11 +17,18 @@ struct sqlite3_stmt;
 
 namespace dv::sqlite {
 
-// A failed SQLite call; caught where the store reports errors.
+// A failed SQLite call; caught where its user reports errors.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit Error(const QString& message, int code = genericCode)
+        : std::runtime_error(message.toStdString()), code_(code) {}
     QString message() const { return QString::fromStdString(what()); }
+    // SQLite's primary result code (SQLITE_BUSY, SQLITE_NOTADB, ...).
+    int code() const { return code_; }
+
+private:
+    static constexpr int genericCode = 1;  // SQLITE_ERROR
+    int code_;
 };
 
 // A prepared statement borrowed from its connection's cache; reset when it goes out of scope.
@@ -37,6 +46,7 @@ public:
     // The text must stay unchanged until the statement is reset.
     Statement& bind(int index, std::string_view utf8);
     Statement& bind(int index, const QString& text);
+    Statement& bindNull(int index);
 
     // Steps once; true when a row is ready.
     bool step();
@@ -54,25 +64,34 @@ private:
 };
 
 // One connection, used by one thread at a time. Statements are prepared once and cached by
-// the address of their SQL text, which is always a string literal.
+// their SQL text. Every failed call throws Error.
 class Connection {
 public:
+    // How long a writer waits for another process's transaction before giving up.
+    static constexpr std::chrono::milliseconds defaultBusyTimeout{30000};
+
     // Opens (and creates) the database file; throws Error.
-    explicit Connection(const QString& path);
+    explicit Connection(const QString& path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    Statement prepare(const char* sql);
-    // Runs SQL without parameters (schema, pragmas, transaction control).
+    Statement prepare(std::string_view sql);
+    // Runs SQL without parameters (schema, pragmas, transaction control); may hold several
+    // statements.
     void exec(const char* sql);
     // Rows changed by the last statement.
     int changes() const;
-    qint64 singleInteger(const char* sql);
+    qint64 singleInteger(std::string_view sql);
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
     sqlite3* db_ = nullptr;
-    std::unordered_map<const char*, sqlite3_stmt*> statements_;
+    std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
 };
 
 // "INSERT … VALUES" followed by `rows` groups of `columns` parameters: one statement that inserts

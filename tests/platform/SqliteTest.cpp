@@ -1,0 +1,34 @@
+#include "platform/sqlite/Sqlite.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace dv;
+
+TEST(Sqlite, StatementsAreCachedByTheirTextNotByWhereTheTextLies) {
+    QTemporaryDir folder;
+    sqlite::Connection connection(folder.filePath("test.sqlite"));
+    std::string sql = "SELECT 1";
+    EXPECT_EQ(connection.singleInteger(sql), 1);
+    sql.back() = '2';  // the same buffer, another statement
+    EXPECT_EQ(connection.singleInteger(sql), 2);
+    EXPECT_EQ(connection.singleInteger(std::string("SELECT 1")), 1) << "a copy of a text finds its statement";
+}
+
+TEST(Sqlite, FailedCallsThrowWithSQLitesCode) {
+    QTemporaryDir folder;
+    sqlite::Connection connection(folder.filePath("test.sqlite"));
+    connection.exec("CREATE TABLE t(x INTEGER NOT NULL)");
+    try {
+        connection.prepare("INSERT INTO t(x) VALUES(?)").bindNull(1).run();
+        FAIL() << "a failed step passed";
+    } catch (const sqlite::Error& error) {
+        EXPECT_EQ(error.code(), 19) << "SQLITE_CONSTRAINT";
+        EXPECT_TRUE(error.message().contains("NOT NULL")) << error.message().toStdString();
+    }
+    EXPECT_THROW(connection.prepare("SELECT 1").bind(2, qint64(1)), sqlite::Error) << "no parameter 2";
+    EXPECT_EQ(connection.singleInteger("SELECT COUNT(*) FROM t"), 0);
+}
