@@ -132,25 +132,29 @@ TEST(HealthMilestones, EachObservedWriteOfTodaysStepsIsChecked) {
     EXPECT_EQ(health.notifications().pendingRequests().size(), 1);
     EXPECT_EQ(manager.todaysStepsSubject().value()->stepCount, 7000);
 
-    // Steps of yesterday are outside the observer's day.
+    // Steps of yesterday are outside the observer's day: checked, today's 70 % would notify
+    // again before the 95 % that a later write of today brings.
     health.addSteps("2024-03-14T09:00:00Z", "2024-03-14T10:00:00Z", 2000);
-    HealthFixture::settle();
-    EXPECT_EQ(health.notifications().addedRequests().size(), 2);
+    health.addSteps("2024-03-15T10:00:00Z", "2024-03-15T10:20:00Z", 2500);
+    ASSERT_TRUE(waitUntil([&] { return health.notifications().addedRequests().size() >= 3; }));
+    EXPECT_EQ(health.notifications().addedRequests().size(), 3);
+    EXPECT_EQ(health.notifications().addedRequests().last().content.body,
+              QStringLiteral("Notification close to the goal"));
 }
 
 TEST(HealthMilestones, TheObserverMovesToTheNextDayAtMidnight) {
-    HealthFixture health({.now = "2024-03-15T23:59:59Z"});
+    // A millisecond before local midnight the renewal is due at once; the clock is on the next
+    // day before the event loop runs it.
+    HealthFixture health({.now = "2024-03-15T23:59:59.999+01:00", .zone = "Europe/Berlin"});
     health.defaults().set(StoredKeys::notifications, qint64(1));
-    health.clock().setNow(test::at("2024-03-15T23:59:59Z").addMSecs(800));
     HealthKitManager& manager = health.manager();
     manager.startObservingSteps();
     const auto firstDay = manager.stepsObserverQuery();
-    HealthFixture::settle();
+    health.clock().setNow(test::at("2024-03-16T01:00:00+01:00"));
 
-    health.clock().setNow(test::at("2024-03-16T01:00:00Z"));
     ASSERT_TRUE(waitUntil([&] { return manager.stepsObserverQuery() != firstDay; }));
     HealthFixture::settle();  // the new observer's first check is done before the steps arrive
-    health.addSteps("2024-03-16T00:10:00Z", "2024-03-16T00:40:00Z", 5000);
+    health.addSteps("2024-03-16T00:10:00+01:00", "2024-03-16T00:40:00+01:00", 5000);
     ASSERT_TRUE(waitUntil([&] { return health.notifications().addedRequests().size() == 1; }));
     EXPECT_EQ(health.notifications().addedRequests().last().content.body, QStringLiteral("Half is done"));
 

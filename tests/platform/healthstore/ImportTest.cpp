@@ -3,6 +3,7 @@
 
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/HealthImport.h"
+#include "support/TestProfile.h"
 
 #include <QFile>
 #include <QProcess>
@@ -10,12 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zip.h>
 
 using namespace dv;
@@ -288,58 +284,19 @@ TEST_F(Import, CsvReadsQuotesUnitsUserEntriesAndLocalTimes) {
     EXPECT_EQ(sources[1].name, "Run, \"fast\"");
 }
 
-// Writes `data` into a pipe that a child reads; false when the child stopped reading.
-bool writeAll(int fd, const QByteArray& data, std::chrono::seconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    qsizetype written = 0;
-    while (written < data.size()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        pollfd descriptor{fd, POLLOUT, 0};
-        if (poll(&descriptor, 1, 100) <= 0)
-            continue;
-        const ssize_t count = write(fd, data.constData() + written, static_cast<size_t>(data.size() - written));
-        if (count < 0 && errno != EAGAIN)
-            return false;
-        if (count > 0)
-            written += count;
-    }
-    return true;
-}
-
-TEST_F(Import, AnImportKilledHalfwayLeavesTheStoreAsItWas) {
+TEST_F(Import, AWriteKilledBeforeItsCommitLeavesTheStoreAsItWas) {
     store.save({sample(steps(), "2024-03-14T10:00:00Z", "2024-03-14T10:10:00Z", 600, "Watch", "Watch")});
-    const QString fifo = fixture.directory() + "/export.xml";
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
 
+    // An import's writer, killed once its samples are in the open transaction.
     QProcess child;
-    child.start(QStringLiteral(DOREZVORN_EXECUTABLE), {"--profile", fixture.directory(), "import", fifo});
+    child.start(QStringLiteral(WRITER_CHILD_EXECUTABLE), {fixture.databasePath()});
     ASSERT_TRUE(child.waitForStarted());
-    int fd = -1;
-    for (int attempt = 0; attempt < 200 && fd < 0; ++attempt) {
-        fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    }
-    ASSERT_GE(fd, 0) << "the import never opened the file";
-    // More than a pipe holds: once written, the child has read and stored most of it and waits for the rest.
-    QByteArray records = "<?xml version=\"1.0\"?>\n<HealthData locale=\"en_US\">\n";
-    for (int i = 0; i < 2000; ++i) {
-        records += QStringLiteral("<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"Phone\" "
-                                  "unit=\"count\" startDate=\"2024-01-01 10:%1:%2 +0000\" endDate=\"2024-01-01 "
-                                  "10:%1:%2 +0000\" value=\"%3\"/>\n")
-                       .arg(i / 60 % 60, 2, 10, QChar('0'))
-                       .arg(i % 60, 2, 10, QChar('0'))
-                       .arg(i + 1)
-                       .toUtf8();
-    }
-    const bool written = writeAll(fd, records, std::chrono::seconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return child.canReadLine() || child.state() != QProcess::Running; },
+                          std::chrono::seconds(30)));
+    ASSERT_EQ(child.readLine(), "written\n") << child.readAllStandardError().toStdString();
     child.kill();
-    child.waitForFinished();
-    close(fd);
-    ASSERT_TRUE(written);
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     fixture.reopen();
     EXPECT_EQ(storedSampleCount(fixture.databasePath()), 1);

@@ -9,15 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <thread>
 
 using namespace dv;
 using namespace dv::test;
 
 namespace {
-
-using namespace std::chrono_literals;
 
 // Counts the calls of one observer query.
 struct Calls {
@@ -41,14 +38,36 @@ std::shared_ptr<ObserverQuery> observe(SqliteHealthStore& store, QuantityType ty
     return query;
 }
 
-// Waits a moment and tells whether the count stayed as it was.
-bool staysAt(const Calls& calls, int count) {
-    std::this_thread::sleep_for(600ms);
-    return calls.count == count;
-}
+// Proves that an observer stayed quiet: the store looks at committed writes in their order and
+// hands the calls they cause to its workers in that order, so once the witness has been called
+// for a later write, a call for any earlier one would have been started already.
+class Witness {
+public:
+    explicit Witness(SqliteHealthStore& store) : store_(store), query_(observe(store, energy(), calls_)) {
+        called_ = waitUntil([&] { return calls_.count == 1; });
+    }
+    ~Witness() { store_.stop(query_); }
+
+    // Writes energy at a minute of its own and waits until the witness has been called for it.
+    [[nodiscard]] bool seesALaterWrite() {
+        const int before = calls_.count;
+        const QDateTime start = at("2024-03-10T00:00:00Z").addSecs(60 * writes_++);
+        store_.save({sample(energy(), start.toString(Qt::ISODate).toUtf8().constData(),
+                            start.addSecs(60).toString(Qt::ISODate).toUtf8().constData(), 1, "Witness")});
+        return called_ && waitUntil([&] { return calls_.count > before; });
+    }
+
+private:
+    SqliteHealthStore& store_;
+    Calls calls_;
+    std::shared_ptr<ObserverQuery> query_;
+    bool called_ = false;
+    int writes_ = 0;
+};
 
 TEST(ObserverQuery, FiresOnceWhenExecutedAndAfterEveryWriteOfItsType) {
     StoreFixture fixture;
+    Witness witness(fixture.store());
     Calls calls;
     const auto query = observe(fixture.store(), steps(), calls);
     ASSERT_TRUE(waitUntil([&] { return calls.count == 1; }));
@@ -56,16 +75,19 @@ TEST(ObserverQuery, FiresOnceWhenExecutedAndAfterEveryWriteOfItsType) {
     fixture.store().save({sample(steps(), "2024-03-15T10:00:00Z", "2024-03-15T10:01:00Z", 90, "Watch", "Watch")});
     ASSERT_TRUE(waitUntil([&] { return calls.count == 2; }));
     fixture.store().save({sample(energy(), "2024-03-15T10:00:00Z", "2024-03-15T10:01:00Z", 4, "Watch", "Watch")});
+    ASSERT_TRUE(witness.seesALaterWrite());
     // A write that adds nothing new is no change either.
     fixture.store().save({sample(steps(), "2024-03-15T10:00:00Z", "2024-03-15T10:01:00Z", 90, "Watch", "Watch")});
-    EXPECT_TRUE(staysAt(calls, 2));
+    ASSERT_TRUE(witness.seesALaterWrite());
+    EXPECT_EQ(calls.count, 2);
     EXPECT_FALSE(calls.onCallersThread);
     EXPECT_EQ(calls.errors, 0);
 
     fixture.store().stop(query);
     EXPECT_FALSE(query->isActive());
     fixture.store().save({sample(steps(), "2024-03-15T11:00:00Z", "2024-03-15T11:01:00Z", 90, "Watch", "Watch")});
-    EXPECT_TRUE(staysAt(calls, 2));
+    ASSERT_TRUE(witness.seesALaterWrite());
+    EXPECT_EQ(calls.count, 2);
 }
 
 TEST(ObserverQuery, FiresOnlyForWritesThatMayMatchItsPredicate) {
@@ -76,9 +98,11 @@ TEST(ObserverQuery, FiresOnlyForWritesThatMayMatchItsPredicate) {
     const auto query = observe(fixture.store(), steps(), calls,
                                SamplePredicate::andPredicate({today, excludingUserEntered()}));
     ASSERT_TRUE(waitUntil([&] { return calls.count == 1; }));
+    Witness witness(fixture.store());
     fixture.store().save({sample(steps(), "2024-03-14T10:00:00Z", "2024-03-14T10:01:00Z", 90, "Watch", "Watch")});
     fixture.store().save({sample(steps(), "2024-03-15T10:00:00Z", "2024-03-15T10:00:00Z", 900, "Health", "", true)});
-    EXPECT_TRUE(staysAt(calls, 1));
+    ASSERT_TRUE(witness.seesALaterWrite());
+    EXPECT_EQ(calls.count, 1);
     fixture.store().save({sample(steps(), "2024-03-15T10:00:00Z", "2024-03-15T10:01:00Z", 90, "Watch", "Watch")});
     EXPECT_TRUE(waitUntil([&] { return calls.count == 2; }));
     fixture.store().stop(query);
@@ -115,8 +139,10 @@ TEST(ObserverQuery, KeepsQuietAboutADeniedTypeAndReportsAnUndecidedOne) {
     const auto undecidedQuery = observe(fixture.store(), energy(), undecided);
     ASSERT_TRUE(waitUntil([&] { return undecided.count == 1; }));
     EXPECT_EQ(undecided.errors, 1);
+    Witness witness(fixture.store());  // undecided too: it is called with errors
     fixture.store().save({sample(steps(), "2024-03-15T10:00:00Z", "2024-03-15T10:01:00Z", 90, "Watch", "Watch")});
-    EXPECT_TRUE(staysAt(denied, 0));
+    ASSERT_TRUE(witness.seesALaterWrite());
+    EXPECT_EQ(denied.count, 0);
     fixture.store().stop(deniedQuery);
     fixture.store().stop(undecidedQuery);
 }
@@ -133,8 +159,9 @@ TEST(ObserverQuery, AHandlerMayStopItsOwnQuery) {
                                             });
     store.execute(query);
     ASSERT_TRUE(waitUntil([&] { return count == 1; }));
+    Witness witness(store);
     store.save({sample(steps(), "2024-03-15T10:00:00Z", "2024-03-15T10:01:00Z", 90, "Watch", "Watch")});
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(witness.seesALaterWrite());
     EXPECT_EQ(count, 1);
 }
 
