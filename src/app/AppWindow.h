@@ -9,7 +9,7 @@ namespace dv {
 struct GlobalOptions;
 
 // The URL of the root window's QML.
-inline constexpr const char* mainQmlUrl = "qrc:/DorezVorn/app/Main.qml";
+inline constexpr const char* mainQmlUrl = "qrc:/qt-project.org/imports/DorezVorn/app/Main.qml";
 
 // Loads the root window and runs the event loop. With a screenshot path the window is rendered
 // once, saved as PNG and the app exits (0 when the file was written). A launch link waits until the

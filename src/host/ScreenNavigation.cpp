@@ -31,6 +31,12 @@ void ScreenNavigator::push(const QString& screen, std::unique_ptr<QObject> viewM
     emit depthChanged();
 }
 
+void ScreenNavigator::pushScreen(const QString& screen, QObject* viewModel) {
+    if (viewModel)
+        viewModel->setParent(nullptr);
+    push(screen, std::unique_ptr<QObject>(viewModel));
+}
+
 void ScreenNavigator::pop() {
     if (entries_.empty())
         return;

@@ -33,6 +33,9 @@ public:
     static ScreenNavigator* create(QQmlEngine*, QJSEngine*);
 
     void push(const QString& screen, std::unique_ptr<QObject> viewModel) override;
+    // For screens that open another one with a view model from their own factory
+    // (`makeEditGoalViewModel()`): the stack takes the view model over.
+    Q_INVOKABLE void pushScreen(const QString& screen, QObject* viewModel);
     // Closes the top screen; nothing happens when no screen is pushed.
     Q_INVOKABLE void pop();
 

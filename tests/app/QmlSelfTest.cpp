@@ -35,7 +35,7 @@ TEST(QmlSelfTest, EveryQmlFileCompilesWithoutWarnings) {
     QQmlEngine engine;
     WarningLog log(engine);
     int files = 0;
-    QDirIterator it(":/DorezVorn", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(":/qt-project.org/imports/DorezVorn", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QQmlComponent component(&engine, QUrl("qrc" + path));

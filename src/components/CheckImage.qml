@@ -1,0 +1,10 @@
+import QtQuick
+import DorezVorn
+
+// The shared check mark, 15 × 15, tinted.
+SymbolImage {
+    name: "checkmark"
+    width: 15
+    height: 15
+    Accessible.ignored: true
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import DorezVorn
+
+// A row of a list section: an optional tinted symbol, a title with an optional subtitle, and an
+// accessory (disclosure chevron, check mark or switch). The whole row is one control.
+VornButton {
+    id: row
+
+    property string symbol
+    property color symbolColor: Theme.accent
+    property string title
+    property string subtitle
+    // "none", "disclosure", "check" or "switch".
+    property string accessory: "none"
+    // The switch's or the check mark's state.
+    property bool checked
+    // False on the last row of a section, which has no separator below.
+    property bool showsSeparator: true
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: Math.max(48, texts.implicitHeight + 20)
+    showsFocusRing: false
+    accessibleName: subtitle.length > 0 ? title + ", " + subtitle : title
+
+    Accessible.role: accessory === "switch" ? Accessible.CheckBox : Accessible.Button
+    Accessible.checkable: accessory === "switch"
+    Accessible.checked: accessory === "switch" && checked
+    Accessible.selectable: accessory === "check"
+    Accessible.selected: accessory === "check" && checked
+
+    Rectangle {
+        anchors.fill: parent
+        color: row.activeFocus ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
+                               : (row.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent")
+        Accessible.ignored: true
+    }
+
+    SymbolImage {
+        id: icon
+        visible: row.symbol.length > 0
+        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+        width: visible ? 22 : 0
+        height: 22
+        name: row.symbol
+        color: row.symbolColor
+        Accessible.ignored: true
+    }
+
+    Column {
+        id: texts
+        anchors {
+            left: icon.visible ? icon.right : parent.left
+            leftMargin: icon.visible ? 12 : 16
+            right: accessoryItem.left
+            rightMargin: 12
+            verticalCenter: parent.verticalCenter
+        }
+        spacing: 2
+
+        Text {
+            width: parent.width
+            text: row.title
+            color: Theme.primaryText
+            font: Fonts.vornBodyRegular
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+        Text {
+            visible: row.subtitle.length > 0
+            width: parent.width
+            text: row.subtitle
+            color: Theme.secondaryText
+            font: Fonts.vornSubheadlineRegular
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+    }
+
+    Item {
+        id: accessoryItem
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        width: childrenRect.width
+        height: childrenRect.height
+
+        SymbolImage {
+            visible: row.accessory === "disclosure"
+            width: visible ? 8 : 0
+            height: 14
+            name: "chevron.forward"
+            color: Theme.secondaryText
+            rotation: Localization.isRightToLeft ? 180 : 0
+            Accessible.ignored: true
+        }
+        CheckImage {
+            visible: row.accessory === "check" && row.checked
+            width: visible ? 15 : 0
+            color: Theme.accent
+        }
+        SwitchIndicator {
+            visible: row.accessory === "switch"
+            width: visible ? implicitWidth : 0
+            checked: row.checked
+        }
+    }
+
+    Rectangle {
+        visible: row.showsSeparator
+        anchors { left: texts.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: Theme.separator
+        Accessible.ignored: true
+    }
+}
