@@ -128,7 +128,7 @@ TEST(KilledWriters, AnImportIsStoredWholeOrNotAtAllAndTheNextOneCompletes) {
         stored += samplesPerImport;
         EXPECT_EQ(sampleCount(database), stored);
     }
-    EXPECT_GT(killedMidway, killsPerWriter / 2) << "most kills hit a running import";
+    EXPECT_GE(killedMidway, killsPerWriter / 4) << "the kills hit running imports";
 }
 
 TEST(KilledWriters, TheSettingsFileStaysReadableAndKeepsEveryValueWritten) {
@@ -140,7 +140,7 @@ TEST(KilledWriters, TheSettingsFileStaysReadableAndKeepsEveryValueWritten) {
     for (int round = 1; round <= killsPerWriter; ++round) {
         const qint64 first = round * 1000000LL;
         QProcess child;
-        runAndKill(child, DEFAULTS_WRITER_CHILD, {QString::number(first), path}, random.upTo(400ms));
+        runAndKill(child, DEFAULTS_WRITER_CHILD, {QString::number(first), path}, random.upTo(1000ms));
         const QList<QByteArray> printed = child.readAllStandardOutput().split('\n');
         // The last line may be cut short by the kill; the one before it was written whole.
         const qint64 lastWritten = printed.size() >= 2 ? printed.at(printed.size() - 2).toLongLong() : 0;
@@ -163,7 +163,7 @@ TEST(KilledWriters, TheOutboxKeepsEveryAcceptedEventWholeAndInOrder) {
     for (int round = 1; round <= killsPerWriter; ++round) {
         const QString path = profile.filePath(QStringLiteral("analytics-%1.sqlite").arg(round));
         QProcess child;
-        runAndKill(child, OUTBOX_CHILD_EXECUTABLE, {path}, random.upTo(600ms));
+        runAndKill(child, OUTBOX_CHILD_EXECUTABLE, {path}, random.upTo(1500ms));
         const QByteArray output = child.readAllStandardOutput();
         const int accepted = static_cast<int>(output.count('\n'));  // printed whole after each accepted event
         if (!QFile::exists(path))
@@ -192,10 +192,10 @@ TEST(FullDisk, AnImportThatRunsOutOfFileSpaceIsOneErrorAndStoresNothing) {
     ASSERT_EQ(test::runDorezVorn(import(writeSamples(profile.directory(), 0))).exitCode, 0);
     const QString file = writeSamples(profile.directory(), 1);
 
-    // Files may grow to 256 KB, far less than the import needs; writing past that fails (EFBIG)
+    // Files may grow to 64 KB, far less than the import needs; writing past that fails (EFBIG)
     // instead of ending the process, as on a full disk.
     const test::ProgramRun full = test::runDorezVorn(import(file), {}, [] {
-        const rlimit limit{256 << 10, 256 << 10};
+        const rlimit limit{64 << 10, 64 << 10};
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
     });

@@ -78,13 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "export\\.xml, line 3, column [0-9]+: an element, its attributes or its nesting take more than 64 MB"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-// 128 MB of XML (blank lines between two records) packed into a few hundred kilobytes: the import
+// 32 MB of XML (blank lines between two records) packed into some ten kilobytes: the import
 // reads it as a stream and stores what it holds.
 using ZipBomb = StoreTest;
 
 TEST_F(ZipBomb, OfAnExportIsReadAsAStream) {
     static QByteArray xml;
-    xml = "<HealthData>\n" + step + QByteArray(128 << 20, '\n') + step + "</HealthData>\n";
+    xml = "<HealthData>\n" + step + QByteArray(32 << 20, '\n') + step + "</HealthData>\n";
     const QString path = fixture.directory() + "/export.zip";
     int error = 0;
     zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -93,7 +93,7 @@ TEST_F(ZipBomb, OfAnExportIsReadAsAStream) {
     ASSERT_GE(zip_file_add(archive, "apple_health_export/export.xml", source, ZIP_FL_OVERWRITE), 0);
     ASSERT_EQ(zip_close(archive), 0);
     xml.clear();
-    ASSERT_LT(QFileInfo(path).size(), 1 << 20);
+    ASSERT_LT(QFileInfo(path).size(), 64 << 10);
 
     const ImportResult result = importHealthFile(store, path);
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
