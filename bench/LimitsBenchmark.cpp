@@ -225,9 +225,9 @@ void BM_DefaultsRead(benchmark::State& state) {
         QTemporaryDir profile;
         path = profile.filePath("defaults.json");
         writeLargeDefaults(path);
+        state.counters["input_MB"] = static_cast<double>(QFileInfo(path).size()) / 1048576.0;
         state.ResumeTiming();
         end = runProgram({"--profile", profile.path(), "defaults", "read"});
-        state.counters["input_MB"] = static_cast<double>(QFileInfo(path).size()) / 1048576.0;
     }
     state.counters["peak_rss_MB"] = end.peakMegabytes;
     state.counters["exit"] = end.exitCode;
