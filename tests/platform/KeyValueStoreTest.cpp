@@ -47,7 +47,12 @@ TEST(KeyValueStore, RemoveForgetsTheKeyDurably) {
     EXPECT_EQ(KeyValueStore(path).keys(), QStringList{"b"});
 }
 
-class CorruptDefaultsFile : public ::testing::TestWithParam<const char*> {};
+class CorruptDefaultsFile : public ::testing::TestWithParam<QByteArray> {};
+
+// Well-formed, but larger than any settings file: read whole it could take any amount of memory.
+QByteArray oversizedDefaults() {
+    return "{\"selectedUnit\": {\"type\": \"string\", \"value\": \"" + QByteArray(2 << 20, 'x') + "\"}}";
+}
 
 TEST_P(CorruptDefaultsFile, IsSetAsideAndNewValuesStillSave) {
     QTemporaryDir dir;
@@ -67,12 +72,13 @@ TEST_P(CorruptDefaultsFile, IsSetAsideAndNewValuesStillSave) {
     ASSERT_EQ(aside.size(), 1);
     QFile kept(dir.filePath(aside.first()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray(GetParam())) << "the unreadable file is kept as it was";
+    EXPECT_TRUE(kept.readAll() == GetParam()) << "the unreadable file is kept as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptDefaultsFile,
                          ::testing::Values("{\"selectedGoal\": {\"type\": \"string\", \"val", "\x89PNG garbage",
-                                           "[1, 2, 3]", "{\"haptics\": {\"type\": \"bool\", \"value\": \"yes\"}}"));
+                                           "[1, 2, 3]", "{\"haptics\": {\"type\": \"bool\", \"value\": \"yes\"}}",
+                                           oversizedDefaults()));
 
 TEST(KeyValueStore, UnwritableFolderReportsFailureButKeepsTheValue) {
     QTemporaryDir dir;

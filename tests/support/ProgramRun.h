@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 namespace dv::test {
 
@@ -21,11 +22,15 @@ struct ProgramRun {
 // Runs the built `dorez-vorn` (DOREZVORN_EXECUTABLE of the including test target) with the
 // environment of the tests plus `extra`, while this process keeps its event loop going (it may
 // be the app the program talks to). Qt's notice about a missing runtime folder is left out of err.
-inline ProgramRun runDorezVorn(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+// `childSetup` runs in the child before the program starts (limits, signal dispositions).
+inline ProgramRun runDorezVorn(const QStringList& arguments, const QProcessEnvironment& extra = {},
+                               const std::function<void()>& childSetup = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(extra);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.start(QStringLiteral(DOREZVORN_EXECUTABLE), arguments);
     waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::seconds(60));
     const bool finished = process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit;

@@ -14,6 +14,10 @@ Q_LOGGING_CATEGORY(lcDefaults, "dorezvorn.defaults")
 
 namespace {
 
+// The settings are a few short values; a far larger file is not the store's, and reading it whole
+// would take any amount of memory.
+constexpr qint64 largestFile = 1 << 20;
+
 // Each value is stored as {"type": ..., "value": ...}; integers as strings to keep all 64 bits.
 QJsonObject encode(const StoredValue& value) {
     return std::visit(
@@ -75,7 +79,7 @@ void KeyValueStore::load() {
         return;
     QJsonParseError error{};
     QJsonDocument document;
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly) && file.size() <= largestFile)
         document = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
     bool readable = document.isObject();

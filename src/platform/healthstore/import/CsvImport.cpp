@@ -20,7 +20,8 @@ namespace dv::importing {
 namespace {
 
 constexpr qint64 chunkSize = 1 << 16;
-constexpr std::size_t longestField = 1 << 20;
+// A row of a real file is some hundred bytes; a longer one is refused before it fills memory.
+constexpr std::size_t longestRecord = 64 << 10;
 
 // Records of a CSV stream, read chunk by chunk.
 class CsvRecords {
@@ -34,6 +35,7 @@ public:
         fields.clear();
         recordLine_ = line_;
         std::string field;
+        std::size_t recordSize = 0;
         bool inQuotes = false;
         bool sawAnything = false;
         for (;;) {
@@ -49,6 +51,9 @@ public:
                 return true;
             }
             sawAnything = true;
+            if (++recordSize > longestRecord)
+                throw ImportFailure{
+                    QStringLiteral("%1, line %2: a row is longer than 64 KB").arg(source_.name()).arg(recordLine_)};
             if (inQuotes) {
                 if (c == '"' && peek() == '"') {
                     take();
@@ -72,9 +77,6 @@ public:
             } else if (c != '\r') {
                 field.push_back(static_cast<char>(c));
             }
-            if (field.size() > longestField)
-                throw ImportFailure{
-                    QStringLiteral("%1, line %2: a field is longer than 1 MB").arg(source_.name()).arg(recordLine_)};
         }
     }
 

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -13,6 +15,65 @@ namespace dv::importing {
 namespace {
 
 constexpr qint64 chunkSize = 1 << 20;
+
+// Expat holds a whole start tag (all of its attributes) and every open element in memory, so a
+// hostile file could make it take any amount: its allocations are held to a budget, far above what
+// a real export needs. Expat's allocator gets no context and each parser lives on one thread, so
+// the budget is the thread's.
+constexpr std::size_t parserMemoryBudget = 64 << 20;
+thread_local std::size_t parserMemoryUsed = 0;
+thread_local bool parserMemoryExhausted = false;
+
+struct alignas(std::max_align_t) BlockHeader {
+    std::size_t size;
+};
+
+bool withinBudget(std::size_t growth) {
+    if (growth <= parserMemoryBudget - parserMemoryUsed)
+        return true;
+    parserMemoryExhausted = true;
+    return false;
+}
+
+void* budgetedMalloc(std::size_t size) {
+    if (!withinBudget(size))
+        return nullptr;
+    auto* header = static_cast<BlockHeader*>(std::malloc(sizeof(BlockHeader) + size));
+    if (!header)
+        return nullptr;
+    header->size = size;
+    parserMemoryUsed += size;
+    return header + 1;
+}
+
+void budgetedFree(void* block) {
+    if (!block)
+        return;
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    parserMemoryUsed -= header->size;
+    std::free(header);
+}
+
+void* budgetedRealloc(void* block, std::size_t size) {
+    if (!block)
+        return budgetedMalloc(size);
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    const std::size_t before = header->size;
+    if (size > before && !withinBudget(size - before))
+        return nullptr;
+    auto* moved = static_cast<BlockHeader*>(std::realloc(header, sizeof(BlockHeader) + size));
+    if (!moved)
+        return nullptr;
+    moved->size = size;
+    parserMemoryUsed = parserMemoryUsed - before + size;
+    return moved + 1;
+}
+
+XML_Parser newBudgetedParser() {
+    static const XML_Memory_Handling_Suite budgetedMemory{&budgetedMalloc, &budgetedRealloc, &budgetedFree};
+    parserMemoryExhausted = false;
+    return XML_ParserCreate_MM(nullptr, &budgetedMemory, nullptr);
+}
 
 // "2019-05-17 10:34:46 -0400" (also with "T" and an offset written "-04:00" or "Z").
 std::optional<qint64> parseExportDate(std::string_view text) {
@@ -101,7 +162,7 @@ std::optional<QuantityType> recordType(const char* type) {
 class ExportReader {
 public:
     ExportReader(ByteSource& source, StoringThread& storing, ImportResult& result)
-        : source_(source), storing_(storing), result_(result), parser_(XML_ParserCreate(nullptr)) {
+        : source_(source), storing_(storing), result_(result), parser_(newBudgetedParser()) {
         if (!parser_)
             throw ImportFailure{QStringLiteral("out of memory")};
         XML_SetUserData(parser_.get(), this);
@@ -113,12 +174,14 @@ public:
         for (;;) {
             void* buffer = XML_GetBuffer(parser_.get(), static_cast<int>(chunkSize));
             if (!buffer)
-                throw ImportFailure{QStringLiteral("out of memory")};
+                throw ImportFailure{located(outOfMemory())};
             const qint64 count = source_.read(static_cast<char*>(buffer), chunkSize);
             const bool last = count == 0;
             if (XML_ParseBuffer(parser_.get(), static_cast<int>(count), last) == XML_STATUS_ERROR) {
                 if (!failure_.isEmpty())
                     throw ImportFailure{failure_};
+                if (XML_GetErrorCode(parser_.get()) == XML_ERROR_NO_MEMORY)
+                    throw ImportFailure{located(outOfMemory())};
                 throw ImportFailure{located(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser_.get()))))};
             }
             done += count;
@@ -138,6 +201,13 @@ private:
         static_cast<ExportReader*>(self)->start(name, attributes);
     }
     static void XMLCALL onEnd(void* self, const XML_Char*) { static_cast<ExportReader*>(self)->end(); }
+
+    static QString outOfMemory() {
+        return parserMemoryExhausted
+                   ? QStringLiteral("an element, its attributes or its nesting take more than %1 MB")
+                         .arg(parserMemoryBudget >> 20)
+                   : QStringLiteral("out of memory");
+    }
 
     QString located(const QString& message) const {
         return QStringLiteral("%1, line %2, column %3: %4")

@@ -1,0 +1,38 @@
+// Deciphers each input as a stored text of the information dictionary, and enciphers it as a value.
+// Deciphering never fails loudly; a value deciphers back to itself under its key only: under
+// another key, or with any one byte of its stored text changed, it does not decipher at all.
+#include "FuzzSupport.h"
+
+#include "host/EncryptionManager.h"
+
+namespace {
+
+const QString key = QStringLiteral("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+const QString otherKey = QStringLiteral("f00102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using dv::EncryptionManager;
+    using dv::fuzz::check;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromUtf8(bytes);
+
+    if (const auto value = EncryptionManager::decrypt(key, text))
+        check(EncryptionManager::decrypt(otherKey, text) == std::nullopt, "a stored text deciphers under one key only");
+    // The input's first 64 characters as a key: malformed keys decipher nothing.
+    const QString inputKey = text.left(64);
+    if (const auto value = EncryptionManager::decrypt(inputKey, text.mid(64)))
+        check(inputKey.size() == 64, "only a whole key deciphers");
+
+    const auto stored = EncryptionManager::encrypt(key, text);
+    check(stored.has_value(), "every value enciphers");
+    check(EncryptionManager::decrypt(key, *stored) == text, "a value deciphers back to itself");
+    check(!EncryptionManager::decrypt(otherKey, *stored), "a value does not decipher under another key");
+    QByteArray raw = QByteArray::fromBase64(stored->toLatin1());
+    const qsizetype at = size % static_cast<std::size_t>(raw.size());
+    raw[at] = static_cast<char>(raw[at] ^ (1 + (size % 255)));
+    check(!EncryptionManager::decrypt(key, QString::fromLatin1(raw.toBase64())),
+          "a stored text with a changed byte does not decipher");
+    return 0;
+}
