@@ -54,7 +54,14 @@ int runOpenCommand(CommandContext& context) {
                          : "dorez-vorn open: there is no display to start the app on\n");
         return 1;
     }
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), appArguments)) {
+    // The app outlives this command: holding its caller's pipes would keep `$(dorez-vorn open)` waiting.
+    QProcess app;
+    app.setProgram(QCoreApplication::applicationFilePath());
+    app.setArguments(appArguments);
+    app.setStandardInputFile(QProcess::nullDevice());
+    app.setStandardOutputFile(QProcess::nullDevice());
+    app.setStandardErrorFile(QProcess::nullDevice());
+    if (!app.startDetached()) {
         context.err << "dorez-vorn open: could not start the app\n";
         return 1;
     }
