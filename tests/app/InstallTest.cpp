@@ -77,13 +77,15 @@ TEST_F(InstallTest, DesktopEntryAndMetadataPassTheirValidators) {
     EXPECT_EQ(entry.exitCode, 0) << qPrintable(entry.out + entry.err);
     EXPECT_EQ(entry.out + entry.err, QString()) << "no warnings either";
 
-    const ProgramRun metadata =
-        runProcess(QStringLiteral(DOREZVORN_APPSTREAMCLI),
-                   {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo()});
-    EXPECT_EQ(metadata.exitCode, 0) << qPrintable(metadata.out + metadata.err);
-    EXPECT_FALSE(metadata.out.contains(
-        QRegularExpression(QStringLiteral("^[EWI]: "), QRegularExpression::MultilineOption)))
-        << qPrintable(metadata.out);
+    const QRegularExpression finding(QStringLiteral("^\\s*[EWI]: "), QRegularExpression::MultilineOption);
+    // The metadata file on its own, then the installed tree (its launchable names the installed entry).
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo()},
+          QStringList{QStringLiteral("validate-tree"), QStringLiteral("--no-net"), prefix_.path()}}) {
+        const ProgramRun metadata = runProcess(QStringLiteral(DOREZVORN_APPSTREAMCLI), arguments);
+        EXPECT_EQ(metadata.exitCode, 0) << qPrintable(metadata.out + metadata.err);
+        EXPECT_FALSE(metadata.out.contains(finding)) << qPrintable(metadata.out);
+    }
 }
 
 TEST_F(InstallTest, DesktopEntryStartsTheInstalledProgramWithItsIconAndTakesTheAppsLinks) {
