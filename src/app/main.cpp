@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
 
     QCoreApplication::setOrganizationName(QStringLiteral("Dorez Vorn"));
     QCoreApplication::setApplicationName(QStringLiteral("dorez-vorn"));
+    // Wayland compositors match the window to the installed desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DOREZVORN_APP_ID));
 
     // Subcommands never touch a window system.
     if (!options.command.isEmpty()) {

@@ -58,12 +58,26 @@ TEST(OpenCommandTest, HandsTheLinkToTheAppRunningOnTheSameProfile) {
 
 TEST(OpenCommandTest, FailsWithOneLineWhenNoAppRunsAndThereIsNoDisplay) {
     QTemporaryDir profile;
-    const ProgramRun run = runProgram({QStringLiteral("--profile"), profile.path(), QStringLiteral("open"),
-                                       QStringLiteral("dorezvorn:///home")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(
-        run.err,
-        QStringLiteral("dorez-vorn open: the app is not running and there is no display to start it on\n"));
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    };
+    for (const Case& c :
+         {Case{{QStringLiteral("dorezvorn:///home")},
+               1,
+               QStringLiteral(
+                   "dorez-vorn open: the app is not running and there is no display to start it on\n")},
+          // The launcher of the desktop entry: `open %u` without a link.
+          Case{{}, 1, QStringLiteral("dorez-vorn open: there is no display to start the app on\n")},
+          Case{{QStringLiteral("dorezvorn:///home"), QStringLiteral("dorezvorn:///home")},
+               2,
+               QStringLiteral("dorez-vorn open: usage: open [URL]\n")}}) {
+        const ProgramRun run = runProgram(
+            QStringList{QStringLiteral("--profile"), profile.path(), QStringLiteral("open")} + c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(OpenCommandTest, RefusesLinksThatAreNotTheAppsWithOneLine) {
@@ -79,6 +93,49 @@ TEST(OpenCommandTest, RefusesLinksThatAreNotTheAppsWithOneLine) {
                 "dorez-vorn open: '%1' is not a dorezvorn: link or an https://links.dorezvorn.app link\n")
                 .arg(link));
     }
+}
+
+// An X server of the test's own; the apps started on it end with it.
+struct VirtualDisplay {
+    VirtualDisplay() {
+        // -displayfd picks a free display and writes its number once the server accepts clients.
+        server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        waitUntil([&] { return server.canReadLine() || server.state() == QProcess::NotRunning; },
+                  std::chrono::seconds(10));
+        if (server.canReadLine())
+            name = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+    }
+    ~VirtualDisplay() {
+        server.terminate();
+        server.waitForFinished();
+    }
+    QProcess server;
+    QString name;
+};
+
+TEST(OpenCommandTest, WithoutALinkStartsTheAppWindowOnTheDisplay) {
+    VirtualDisplay display;
+    if (display.name.isEmpty())
+        GTEST_SKIP() << "Xvfb is not available";
+    QTemporaryDir profile;
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("DISPLAY"), display.name);
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QString());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    const ProgramRun launch = test::runDorezVorn(
+        {QStringLiteral("--profile"), profile.path(), QStringLiteral("open")}, environment);
+    ASSERT_EQ(launch.exitCode, 0) << qPrintable(launch.err);
+    EXPECT_EQ(launch.out, QStringLiteral("dorez-vorn open: started the app\n"));
+
+    // The started window takes links on the profile's channel once it has loaded.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            return sendLinkToRunningInstance(profile.path(), QUrl(QStringLiteral("dorezvorn:///home"))) ==
+                   LinkDelivery::delivered;
+        },
+        std::chrono::seconds(30)));
 }
 
 TEST(OpenCommandTest, ReachesTheRealAppWindow) {

@@ -97,7 +97,8 @@ TEST(ApplicationTest, BadgeAndQuickActionsAreClearedOnTheLauncherEntry) {
 
     ASSERT_TRUE(waitUntil([&] { return listener.updates.size() == 2; }));
     for (const QVariantList& update : listener.updates)
-        EXPECT_EQ(update.value(0).toString(), QStringLiteral("application://dorez-vorn.desktop"));
+        EXPECT_EQ(update.value(0).toString(),
+                  QStringLiteral("application://app.dorezvorn.DorezVorn.desktop"));
     const auto properties = [&](int i) { return qdbus_cast<QVariantMap>(listener.updates.at(i).value(1)); };
     EXPECT_EQ(properties(0), (QVariantMap{{QStringLiteral("quicklist"), QString()}}));
     EXPECT_EQ(properties(1).value(QStringLiteral("count")).toLongLong(), 0);

@@ -11,7 +11,7 @@ std::span<const Command> commands() {
         Command{"analytics", "tail [--follow]: the analytics events recorded (name, time, parameters)", runAnalyticsCommand},
         Command{"config", "encipher VALUE: the stored text of a value for the information dictionary",
                 runConfigCommand},
-        Command{"open", "URL: hand a dorezvorn: or app https link to the running app (or start it)",
+        Command{"open", "[URL]: hand a dorezvorn: or app https link to the running app (or start the app)",
                 runOpenCommand},
         Command{"import", "PATH (a health-app export .zip or export.xml, or CSV)", runImportCommand},
         Command{"demo", "[--days N] [--seed S] (a synthetic phone and watch history)", runDemoCommand},

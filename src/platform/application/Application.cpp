@@ -16,7 +16,7 @@ namespace {
 
 const QString launcherEntryPath = QStringLiteral("/app/dorezvorn/LauncherEntry");
 const QString launcherEntryInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
-const QString desktopEntryUri = QStringLiteral("application://dorez-vorn.desktop");
+const QString desktopEntryUri = QStringLiteral("application://" DOREZVORN_APP_ID ".desktop");
 
 QGuiApplication* guiApplication() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance());

@@ -1,0 +1,38 @@
+# The Debian package (scripts/package): dorez-vorn_<version>_amd64.deb. The libraries the program
+# links come from dpkg-shlibdeps; what it loads only at run time is listed here: the Qt Quick modules
+# its screens import, the SVG image plugins, and the GStreamer back end of the tutorial video (H.264
+# in MP4). The fonts are compiled into the program.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dorez-vorn)
+set(CPACK_PACKAGE_VENDOR "The Dorez Vorn developers")
+set(CPACK_PACKAGE_CONTACT "The Dorez Vorn developers <packages@dorezvorn.app>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pedometer: your daily steps against a goal")
+set(CPACK_PACKAGE_DESCRIPTION "Dorez Vorn shows today's steps against a daily goal as a ring, \
+with the distance walked and the energy spent, draws the step history as bar charts for four \
+periods, and posts notifications at milestones of the day's goal. It reads the steps from a \
+health store in the user's profile, which takes exports of health apps and CSV files.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://dorezvorn.app)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
+    qml6-module-qtquick
+    qml6-module-qtquick-window
+    qml6-module-qtquick-controls
+    qml6-module-qtquick-templates
+    qml6-module-qtquick-layouts
+    qml6-module-qtquick-shapes
+    qml6-module-qtquick-particles
+    qml6-module-qtqml-workerscript
+    qml6-module-qtmultimedia
+    libqt6svg6
+    gstreamer1.0-plugins-base
+    gstreamer1.0-plugins-good
+    gstreamer1.0-libav)
+# Without it a Wayland session runs the app through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+
+include(CPack)
