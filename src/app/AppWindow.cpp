@@ -4,14 +4,17 @@
 #include "app/AppInstanceChannel.h"
 #include "app/DeepLinkManager.h"
 #include "app/SceneDelegate.h"
+#include "activity/StepRecord.h"
 #include "app/cli/CommandLine.h"
 #include "container/InjectedValues.h"
 #include "host/Fonts.h"
+#include "onboarding/HealthAccessSheet.h"
 #include "platform/profile/Profile.h"
 
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QMap>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -19,10 +22,22 @@
 
 namespace dv {
 
+QVariantMap startScreenProperties(const QString& screen) {
+    static const QMap<QString, StepRecord::Category> periods{{QStringLiteral("today"), StepRecord::Category::today},
+                                                            {QStringLiteral("week"), StepRecord::Category::weekly},
+                                                            {QStringLiteral("month"), StepRecord::Category::monthly},
+                                                            {QStringLiteral("year"), StepRecord::Category::yearly}};
+    const auto period = periods.constFind(screen);
+    return {{QStringLiteral("homePeriod"), period == periods.cend() ? -1 : static_cast<int>(*period)},
+            {QStringLiteral("openedScreen"), period == periods.cend() ? screen : QString()}};
+}
+
 int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
+    // The window answers the health store's access prompts with its own sheet.
+    InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>());
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;
@@ -34,6 +49,7 @@ int runAppWindow(const GlobalOptions& options) {
         status = 1;
         QCoreApplication::exit(1);
     }, Qt::QueuedConnection);
+    engine.setInitialProperties(startScreenProperties(options.screen));
     engine.load(QUrl(QString::fromLatin1(mainQmlUrl)));
     if (engine.rootObjects().isEmpty())
         return 1;

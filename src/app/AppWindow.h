@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class QQmlApplicationEngine;
 
@@ -10,6 +11,10 @@ struct GlobalOptions;
 
 // The URL of the root window's QML.
 inline constexpr const char* mainQmlUrl = "qrc:/qt-project.org/imports/DorezVorn/app/Main.qml";
+
+// The root window's properties for `--screen`: `homePeriod` (a StepRecord::Category, -1 for none)
+// and `openedScreen` ("settings", "goal-editor" or empty).
+QVariantMap startScreenProperties(const QString& screen);
 
 // Loads the root window and runs the event loop. With a screenshot path the window is rendered
 // once, saved as PNG and the app exits (0 when the file was written). A launch link waits until the

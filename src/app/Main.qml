@@ -7,43 +7,17 @@ Window {
     width: 390
     height: 844
     visible: true
-    title: root.title
-    LayoutMirroring.enabled: Localization.isRightToLeft
-    LayoutMirroring.childrenInherit: true
+    title: qsTranslate("DorezVorn", "Dorez Vorn")
+    color: Theme.screenBackground
 
-    RootViewModel {
-        id: root
-    }
+    // `--screen`: the home screen's period and a screen opened over it (see AppWindow.h).
+    property int homePeriod: -1
+    property string openedScreen
 
-    Rectangle {
+    RootView {
+        objectName: "rootView"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.backgroundGradientTop }
-            GradientStop { position: 1.0; color: Theme.backgroundGradientBottom }
-        }
-    }
-
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.title
-            color: Theme.primaryText
-            font: Fonts.vornTitle3Semibold
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.goalText
-            color: Theme.accent
-            font: Fonts.vornBodySemibold
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.unitText
-            color: Theme.secondaryText
-            font: Fonts.vornSubheadlineRegular
-        }
+        homePeriod: window.homePeriod
+        openedScreen: window.openedScreen
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+
 namespace dv {
 
 namespace {
@@ -29,5 +31,9 @@ QFont Fonts::vornBodyRegular() { return textFont(17, QFont::Normal); }
 QFont Fonts::vornBodySemibold() { return textFont(17, QFont::DemiBold); }
 QFont Fonts::vornTitle3Semibold() { return textFont(20, QFont::DemiBold); }
 QFont Fonts::vornSubheadlineRegular() { return textFont(15, QFont::Normal); }
+
+QFont Fonts::rounded(qreal size, int weight) {
+    return VornFonts::rounded(size, static_cast<WeightTypeRounded>(std::clamp(weight, 0, 3)));
+}
 
 } // namespace dv

@@ -32,6 +32,9 @@ public:
     static QFont vornBodySemibold();
     static QFont vornTitle3Semibold();
     static QFont vornSubheadlineRegular();
+
+    // The rounded face for screens: `weight` is a WeightTypeRounded position (0 to 3).
+    Q_INVOKABLE static QFont rounded(qreal size, int weight);
 };
 
 } // namespace dv

@@ -1,5 +1,6 @@
 #include "app/AppWindow.h"
 #include "host/Fonts.h"
+#include "support/ScreenHarness.h"
 #include "support/TestProfile.h"
 
 #include <QDirIterator>
@@ -46,21 +47,19 @@ TEST(QmlSelfTest, EveryQmlFileCompilesWithoutWarnings) {
     EXPECT_TRUE(log.messages.isEmpty()) << qPrintable(log.messages.join('\n'));
 }
 
-TEST(QmlSelfTest, MainWindowLoadsAndShowsTheGoalAndUnit) {
+TEST(QmlSelfTest, WindowOpensOnThePermissionScreenOfAFreshProfile) {
     test::TestProfile profile;
-    Fonts::registerBundledFonts();
-    QQmlApplicationEngine engine;
-    WarningLog log(engine);
-    engine.load(QUrl(QString::fromLatin1(mainQmlUrl)));
-    ASSERT_EQ(engine.rootObjects().size(), 1);
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    test::ScreenHarness screen;
+    QQuickWindow* window = screen.loadWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->title(), "Dorez Vorn");
-    EXPECT_EQ(window->width(), 390);
-    EXPECT_EQ(window->height(), 844);
-    ASSERT_TRUE(test::waitUntil([&] { return window->isExposed(); }));
-    const QImage image = window->grabWindow();
-    ASSERT_FALSE(image.isNull());
-    EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(195, 400)) << "text drawn over the gradient";
-    EXPECT_TRUE(log.messages.isEmpty()) << qPrintable(log.messages.join('\n'));
+    EXPECT_EQ(window->size(), test::ScreenHarness::phone);
+    QQuickItem* title = screen.waitFor("permissionTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(test::ScreenHarness::text(title), "Health Data Access Needed");
+    EXPECT_EQ(test::ScreenHarness::accessible(screen.find("proceedButton"))->text(QAccessible::Name), "Proceed");
+    // Nothing is pushed: Escape leaves the first screen where it is.
+    screen.key(Qt::Key_Escape);
+    EXPECT_NE(screen.find("permissionTitle"), nullptr);
+    EXPECT_EQ(screen.find("accessSheetTitle"), nullptr);
 }

@@ -28,7 +28,7 @@ UserInterfaceIdiom parseIdiom(const QString& name) {
 
 void printHelp(QTextStream& out) {
     out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
-        << "                  [--link URL] [COMMAND ...]\n\n"
+        << "                  [--screen today|week|month|year|settings|goal-editor] [--link URL] [COMMAND ...]\n\n"
         << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
     for (const Command& command : commands())
         out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
@@ -56,7 +56,12 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments) {
             options.screenshotPath = takeValue(arguments, index);
         else if (argument == "--idiom")
             options.idiom = parseIdiom(takeValue(arguments, index));
-        else if (argument == "--link")
+        else if (argument == "--screen") {
+            options.screen = takeValue(arguments, index);
+            if (!startScreenNames.contains(options.screen))
+                throw UsageError{QStringLiteral("--screen: '%1' is not one of %2")
+                                     .arg(options.screen, startScreenNames.join(QStringLiteral(", ")))};
+        } else if (argument == "--link")
             options.launchLink = QUrl(takeValue(arguments, index), QUrl::StrictMode);
         else if (argument == "--help" || argument == "-h")
             options.command = QStringLiteral("help");

@@ -32,9 +32,15 @@ struct GlobalOptions {
     QString screenshotPath;        // render the window to this PNG and exit
     std::optional<UserInterfaceIdiom> idiom;  // --idiom phone|tablet|desktop
     std::optional<QUrl> launchLink;           // --link URL: a link for the window to open
+    QString screen;                // --screen NAME: a home period or a screen over home (screenshots)
     QString command;               // empty: open the app window
     QStringList commandArguments;
 };
+
+// What --screen takes: the home screen's periods, and the screens its buttons open.
+inline const QStringList startScreenNames{QStringLiteral("today"), QStringLiteral("week"), QStringLiteral("month"),
+                                          QStringLiteral("year"), QStringLiteral("settings"),
+                                          QStringLiteral("goal-editor")};
 
 // Parses global options; throws UsageError.
 GlobalOptions parseGlobalOptions(const QStringList& arguments);

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import DorezVorn
+
+// The window's content: one navigation stack whose first screen is the initial flow. The host's
+// Navigation service pushes and pops the other screens by name; each page takes its view model as
+// `vm`, and the view model dies with the page.
+Item {
+    id: root
+
+    // Screen name -> page. Every page has `required property <ViewModel> vm`.
+    readonly property var screens: ({
+    })
+    // Where the home screen starts (see InitialView).
+    property int homePeriod: -1
+    property string openedScreen
+
+    StackView {
+        id: stack
+        objectName: "navigationStack"
+        anchors.fill: parent
+        focus: true
+        initialItem: InitialView {
+            vm: InitialViewModel {}
+            screens: root.screens
+            homePeriod: root.homePeriod
+            openedScreen: root.openedScreen
+        }
+    }
+
+    Connections {
+        target: Navigation
+
+        function onPushed(screen, viewModel) {
+            const page = root.screens[screen]
+            if (!page) {
+                console.error("No screen is registered as " + screen)
+                return
+            }
+            stack.push(page, {vm: viewModel})
+            stack.currentItem.forceActiveFocus()
+        }
+
+        function onPopped() {
+            // Immediately: the view model goes with its entry and the page must not outlive it.
+            stack.pop(StackView.Immediate)
+            stack.currentItem.forceActiveFocus()
+        }
+    }
+
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        enabled: Navigation.depth > 0 && !HealthAccessSheet.presented
+        onActivated: Navigation.pop()
+    }
+
+    AccessSheetDialog {
+        objectName: "accessSheet"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import DorezVorn
+
+// The root content: the health permission screen in its own navigation container, the denied
+// screen, or the home screen, by the view model's state.
+FocusScope {
+    id: view
+
+    required property InitialViewModel vm
+    // The app's screens by name; the home screen is "HomeView".
+    property var screens: ({})
+    // The first home screen's period (a StepRecord category, -1 for its own) and a screen its
+    // settings open over it: "settings" or "goal-editor".
+    property int homePeriod: -1
+    property string openedScreen
+
+    readonly property int shownState: vm.currentState
+
+    Loader {
+        objectName: "permissionFlow"
+        anchors.fill: parent
+        active: view.shownState === InitialViewState.State.requestPermission
+        visible: active
+        focus: active
+        sourceComponent: StackView {
+            objectName: "permissionStack"
+            focus: true
+            // Made once, when the screen first shows, and owned by it.
+            initialItem: HealthPermissionView {
+                vm: view.vm.makeHealthPermissionViewModel()
+            }
+        }
+    }
+
+    Loader {
+        objectName: "deniedScreen"
+        anchors.fill: parent
+        active: view.shownState === InitialViewState.State.showingDenyPermission
+        visible: active
+        focus: active
+        sourceComponent: DenyPermissionsView {
+            vm: DenyPermissionsViewModel {}
+        }
+    }
+
+    Loader {
+        objectName: "homeScreen"
+        anchors.fill: parent
+        active: view.shownState === InitialViewState.State.showingHome
+        visible: active
+        focus: active
+        // The home screen keeps the view model and the settings it was made with for its life.
+        sourceComponent: FocusScope {
+            focus: true
+            Component.onCompleted: {
+                const home = view.screens["HomeView"]
+                if (!home) {
+                    console.error("No screen is registered as HomeView")
+                    return
+                }
+                const homeViewModel = view.vm.makeHomeViewModel()
+                const settingsCoordinator = view.vm.makeSettingsCoordinator()
+                if (view.homePeriod >= 0)
+                    homeViewModel.selectedCategory = view.homePeriod
+                home.createObject(this, {
+                    vm: homeViewModel,
+                    settingsCoordinator: settingsCoordinator,
+                    focus: true,
+                    width: Qt.binding(() => width),
+                    height: Qt.binding(() => height)
+                })
+                if (view.openedScreen === "settings")
+                    settingsCoordinator.openSettings()
+                else if (view.openedScreen === "goal-editor")
+                    settingsCoordinator.showEditGoal()
+                view.openedScreen = ""
+            }
+        }
+    }
+}

@@ -1,0 +1,188 @@
+#include "analytics/AnalyticsEvent.h"
+#include "container/InjectedValues.h"
+#include "onboarding/HealthAccessSheet.h"
+#include "support/HealthFixture.h"
+#include "support/ScreenHarness.h"
+
+#include <QAccessible>
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using test::ScreenHarness;
+
+// The initial flow as the window shows it, with the app's access sheet over it and a stand-in for
+// the home screen (its own tests live with it).
+constexpr char initialFlow[] = R"(
+import QtQuick
+import DorezVorn
+Item {
+    InitialView {
+        anchors.fill: parent
+        focus: true
+        vm: InitialViewModel {}
+        screens: ({HomeView: home})
+    }
+    AccessSheetDialog { anchors.fill: parent }
+    Component {
+        id: home
+        Item {
+            objectName: "home"
+            required property HomeViewModel vm
+            required property SettingsCoordinator settingsCoordinator
+        }
+    }
+}
+)";
+
+class OnboardingFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The store asks the sheet, as in the app; the fixture leaves every type undecided.
+        InjectedValues::healthAccessPrompter().set(sheet);
+        screen.loadItem(initialFlow);
+    }
+
+    HKAuthorizationStatus status(QuantityType::Kind kind) { return fixture.store().authorizationStatus(QuantityType(kind)); }
+
+    void proceedToTheSheet() {
+        QQuickItem* proceed = screen.waitFor("proceedButton");
+        ASSERT_NE(proceed, nullptr);
+        screen.click(proceed);
+        ASSERT_TRUE(test::waitUntil([&] { return sheet->isPresented(); })) << "the store did not ask";
+        ASSERT_NE(screen.waitFor("accessSheetTitle"), nullptr) << "the access sheet did not open";
+    }
+
+    test::HealthFixture fixture{{.answered = false}};
+    std::shared_ptr<HealthAccessSheet> sheet = std::make_shared<HealthAccessSheet>();
+    ScreenHarness screen;
+};
+
+TEST_F(OnboardingFlowTest, FreshProfileOpensOnThePermissionScreen) {
+    QQuickItem* title = screen.waitFor("permissionTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(ScreenHarness::text(title), "Health Data Access Needed");
+    EXPECT_TRUE(ScreenHarness::text(screen.find("permissionDescription")).startsWith("We need to access your steps"));
+    EXPECT_NE(screen.find("tutorialVideo"), nullptr);
+    EXPECT_EQ(screen.find("home"), nullptr);
+
+    QAccessibleInterface* cancel = ScreenHarness::accessible(screen.find("cancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->role(), QAccessible::Button);
+    EXPECT_EQ(cancel->text(QAccessible::Name), "Cancel");
+    QAccessibleInterface* proceed = ScreenHarness::accessible(screen.find("proceedButton"));
+    ASSERT_NE(proceed, nullptr);
+    EXPECT_EQ(proceed->text(QAccessible::Name), "Proceed");
+    EXPECT_FALSE(proceed->state().disabled);
+}
+
+TEST_F(OnboardingFlowTest, TurnOnAllAndAllowLeadToHomeWithEveryTypeAllowed) {
+    ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
+    EXPECT_EQ(ScreenHarness::text(screen.find("accessSheetTitle")), "Health Access");
+    const QStringList rows{"Steps", "Walking + Running Distance", "Active Energy"};
+    for (int row = 0; row < rows.size(); ++row) {
+        QAccessibleInterface* toggle = ScreenHarness::accessible(screen.find(QStringLiteral("accessSwitch%1").arg(row)));
+        ASSERT_NE(toggle, nullptr) << row;
+        EXPECT_EQ(toggle->role(), QAccessible::CheckBox);
+        EXPECT_EQ(toggle->text(QAccessible::Name), rows[row]);
+        EXPECT_FALSE(toggle->state().checked);
+    }
+    screen.click(screen.find("turnOnAllButton"));
+    for (int row = 0; row < rows.size(); ++row)
+        EXPECT_TRUE(ScreenHarness::accessible(screen.find(QStringLiteral("accessSwitch%1").arg(row)))->state().checked);
+
+    screen.click(screen.find("allowAccessButton"));
+    ASSERT_NE(screen.waitFor("home"), nullptr);
+    EXPECT_EQ(screen.find("accessSheetTitle"), nullptr);
+    EXPECT_EQ(screen.find("permissionTitle"), nullptr);
+    for (auto kind : {QuantityType::Kind::stepCount, QuantityType::Kind::distanceWalkingRunning,
+                      QuantityType::Kind::activeEnergyBurned})
+        EXPECT_EQ(status(kind), HKAuthorizationStatus::sharingAuthorized);
+    EXPECT_TRUE(fixture.manager().isAppleHealthReadingEnabled());
+}
+
+TEST_F(OnboardingFlowTest, TheSheetsSwitchesAreStoredPerType) {
+    ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
+    // Steps by a tap, Active Energy by the keyboard; the distance stays off.
+    screen.click(screen.find("accessSwitch0"));
+    screen.find("accessSwitch2")->forceActiveFocus();
+    screen.key(Qt::Key_Space);
+    ScreenHarness::press(screen.find("allowAccessButton"));
+    ASSERT_TRUE(test::waitUntil([&] { return status(QuantityType::Kind::stepCount) != HKAuthorizationStatus::notDetermined; }));
+    EXPECT_EQ(status(QuantityType::Kind::stepCount), HKAuthorizationStatus::sharingAuthorized);
+    EXPECT_EQ(status(QuantityType::Kind::distanceWalkingRunning), HKAuthorizationStatus::sharingDenied);
+    EXPECT_EQ(status(QuantityType::Kind::activeEnergyBurned), HKAuthorizationStatus::sharingAuthorized);
+    EXPECT_NE(screen.waitFor("home"), nullptr);
+}
+
+TEST_F(OnboardingFlowTest, DontAllowDeniesEveryTypeAndShowsHome) {
+    ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
+    screen.click(screen.find("turnOnAllButton"));
+    screen.click(screen.find("dontAllowButton"));
+    ASSERT_NE(screen.waitFor("home"), nullptr);
+    for (auto kind : {QuantityType::Kind::stepCount, QuantityType::Kind::distanceWalkingRunning,
+                      QuantityType::Kind::activeEnergyBurned})
+        EXPECT_EQ(status(kind), HKAuthorizationStatus::sharingDenied);
+}
+
+TEST_F(OnboardingFlowTest, ProceedIsDisabledAfterOneTapAndAsksOnce) {
+    QQuickItem* proceed = screen.waitFor("proceedButton");
+    ASSERT_NE(proceed, nullptr);
+    screen.click(proceed);
+    screen.click(proceed);
+    ScreenHarness::press(proceed);
+    EXPECT_FALSE(proceed->isEnabled());
+    ASSERT_NE(screen.waitFor("accessSheetTitle"), nullptr);
+    screen.click(screen.find("allowAccessButton"));
+    ASSERT_NE(screen.waitFor("home"), nullptr);
+    test::HealthFixture::settle();
+    EXPECT_FALSE(sheet->isPresented()) << "a second tap asked again";
+}
+
+TEST_F(OnboardingFlowTest, CancelShowsHomeWithReadingOff) {
+    QQuickItem* cancel = screen.waitFor("cancelButton");
+    ASSERT_NE(cancel, nullptr);
+    screen.click(cancel);
+    ASSERT_NE(screen.waitFor("home"), nullptr);
+    EXPECT_FALSE(fixture.manager().isAppleHealthReadingEnabled());
+    EXPECT_EQ(status(QuantityType::Kind::stepCount), HKAuthorizationStatus::notDetermined);
+    EXPECT_EQ(screen.find("permissionTitle"), nullptr);
+}
+
+class DeniedScreenTest : public ::testing::TestWithParam<QSize> {
+protected:
+    test::HealthFixture fixture;
+    ScreenHarness screen;
+};
+
+TEST_P(DeniedScreenTest, TextsPictureAndAllow) {
+    const QSize size = GetParam();
+    ASSERT_NE(screen.loadItem("import DorezVorn\nDenyPermissionsView { vm: DenyPermissionsViewModel {} }", {}, size),
+              nullptr);
+    QQuickItem* title = screen.find("deniedTitle");
+    QQuickItem* description = screen.find("deniedDescription");
+    QQuickItem* picture = screen.find("settingsPicture");
+    QQuickItem* allow = screen.find("allowButton");
+    ASSERT_TRUE(title && description && picture && allow);
+    EXPECT_EQ(ScreenHarness::text(title), "Motion & Fitness Needed");
+    EXPECT_EQ(ScreenHarness::text(description), "This feature requires motion and fitness data.");
+    EXPECT_EQ(ScreenHarness::accessible(title)->role(), QAccessible::Heading);
+
+    EXPECT_LE(title->width(), 540);
+    EXPECT_LE(picture->width(), 608);
+    EXPECT_NEAR(title->mapToScene({title->width() / 2, 0}).x(), size.width() / 2.0, 1) << "header centred";
+    EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture loaded";
+
+    QAccessibleInterface* button = ScreenHarness::accessible(allow);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), "Allow");
+    screen.click(allow);
+    ScreenHarness::press(allow);
+    EXPECT_EQ(fixture.analytics().count(AnalyticsEvent::onboardingTapAllowSettings), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, DeniedScreenTest, ::testing::Values(ScreenHarness::phone, ScreenHarness::tablet));
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,180 @@
+#include "support/ScreenHarness.h"
+
+#include "app/AppWindow.h"
+#include "host/Fonts.h"
+#include "support/TestProfile.h"
+
+#include <QAccessibleActionInterface>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace dv::test {
+
+namespace {
+
+ScreenHarness*& currentHarness() {
+    static ScreenHarness* harness = nullptr;
+    return harness;
+}
+
+QQuickItem* findVisible(QQuickItem* item, const QString& objectName) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisible(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+bool waitForExposed(QQuickWindow* window) {
+    return waitUntil([window] { return window->isExposed(); });
+}
+
+} // namespace
+
+ScreenHarness::ScreenHarness() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    Fonts::registerBundledFonts();
+    engine_->setOutputWarningsToStandardError(false);
+    QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+        for (const QQmlError& error : errors)
+            warnings_ << error.toString();
+    });
+    currentHarness() = this;
+    previousHandler_ = qInstallMessageHandler(&ScreenHarness::handleMessage);
+}
+
+ScreenHarness::~ScreenHarness() {
+    root_.reset();
+    ownWindow_.reset();
+    engine_.reset();
+    qInstallMessageHandler(previousHandler_);
+    currentHarness() = nullptr;
+    expectNoWarnings();
+}
+
+void ScreenHarness::handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    ScreenHarness* harness = currentHarness();
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    // Console messages and the engine's own warnings that do not arrive through `warnings`.
+    if (harness && type != QtDebugMsg && type != QtInfoMsg && (category == "qml" || category == "js" || category.startsWith("qt.qml")))
+        harness->warnings_ << message;
+    else if (harness && harness->previousHandler_)
+        harness->previousHandler_(type, context, message);
+}
+
+QQuickWindow* ScreenHarness::loadWindow(QSize size) {
+    auto* engine = static_cast<QQmlApplicationEngine*>(engine_.get());
+    engine->load(QUrl(QString::fromLatin1(mainQmlUrl)));
+    if (engine->rootObjects().isEmpty()) {
+        ADD_FAILURE() << "the window did not load: " << warnings_.join('\n').toStdString();
+        return nullptr;
+    }
+    window_ = qobject_cast<QQuickWindow*>(engine->rootObjects().constFirst());
+    if (!window_)
+        return nullptr;
+    window_->resize(size);
+    window_->show();
+    window_->requestActivate();
+    EXPECT_TRUE(waitForExposed(window_));
+    return window_;
+}
+
+QQuickItem* ScreenHarness::loadItem(const QByteArray& qml, const QVariantMap& initialProperties, QSize size) {
+    QQmlComponent component(engine_.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/screen-test.qml")));
+    if (component.status() != QQmlComponent::Ready) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    ownWindow_ = std::make_unique<QQuickWindow>();
+    window_ = ownWindow_.get();
+    window_->resize(size);
+    QObject* object = component.createWithInitialProperties(initialProperties);
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        ADD_FAILURE() << "not an item: " << component.errorString().toStdString();
+        delete object;
+        return nullptr;
+    }
+    root_.reset(item);
+    item->setParentItem(window_->contentItem());
+    item->setSize(size);
+    QObject::connect(window_, &QQuickWindow::widthChanged, item, [item](int width) { item->setWidth(width); });
+    QObject::connect(window_, &QQuickWindow::heightChanged, item, [item](int height) { item->setHeight(height); });
+    window_->show();
+    window_->requestActivate();
+    EXPECT_TRUE(waitForExposed(window_));
+    item->forceActiveFocus();
+    return item;
+}
+
+QQuickItem* ScreenHarness::find(const QString& objectName) const {
+    return window_ ? findVisible(window_->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem* ScreenHarness::waitFor(const QString& objectName) const {
+    QQuickItem* found = nullptr;
+    waitUntil([&] { return (found = find(objectName)) != nullptr; });
+    return found;
+}
+
+QString ScreenHarness::text(const QQuickItem* item) {
+    return item ? item->property("text").toString() : QString();
+}
+
+QAccessibleInterface* ScreenHarness::accessible(QQuickItem* item) {
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+}
+
+bool ScreenHarness::press(QQuickItem* item) {
+    QAccessibleInterface* interface = accessible(item);
+    if (!interface || !interface->actionInterface())
+        return false;
+    interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+void ScreenHarness::click(QQuickItem* item) {
+    if (!item || !window_) {
+        ADD_FAILURE() << "nothing to click";
+        return;
+    }
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void ScreenHarness::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window_, key, modifiers);
+}
+
+QImage ScreenHarness::grab() {
+    if (!window_)
+        return {};
+    window_->update();
+    processEvents();
+    return window_->grabWindow();
+}
+
+void ScreenHarness::allowWarning(const QString& text) {
+    allowed_ << text;
+}
+
+void ScreenHarness::expectNoWarnings() {
+    QStringList unexpected;
+    for (const QString& warning : warnings_) {
+        const bool known = std::any_of(allowed_.begin(), allowed_.end(),
+                                       [&](const QString& text) { return warning.contains(text); });
+        if (!known)
+            unexpected << warning;
+    }
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join('\n').toStdString();
+    warnings_.clear();
+}
+
+} // namespace dv::test
