@@ -7,6 +7,8 @@ VornButton {
     id: row
 
     property string symbol
+    // The symbol as an image resource, for rows built from a url (a settings item's icon).
+    property url symbolSource
     property color symbolColor: Theme.accent
     property string title
     property string subtitle
@@ -16,6 +18,8 @@ VornButton {
     property bool checked
     // False on the last row of a section, which has no separator below.
     property bool showsSeparator: true
+    property font titleFont: Fonts.vornBodyRegular
+    property font subtitleFont: Fonts.vornSubheadlineRegular
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(48, texts.implicitHeight + 20)
@@ -37,11 +41,12 @@ VornButton {
 
     SymbolImage {
         id: icon
-        visible: row.symbol.length > 0
+        visible: row.symbol.length > 0 || row.symbolSource.toString().length > 0
         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         width: visible ? 22 : 0
         height: 22
         name: row.symbol
+        source: row.symbolSource
         color: row.symbolColor
         Accessible.ignored: true
     }
@@ -58,19 +63,21 @@ VornButton {
         spacing: 2
 
         Text {
+            objectName: "rowTitle"
             width: parent.width
             text: row.title
             color: Theme.primaryText
-            font: Fonts.vornBodyRegular
+            font: row.titleFont
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
         Text {
+            objectName: "rowSubtitle"
             visible: row.subtitle.length > 0
             width: parent.width
             text: row.subtitle
             color: Theme.secondaryText
-            font: Fonts.vornSubheadlineRegular
+            font: row.subtitleFont
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
