@@ -85,25 +85,28 @@ VornButton {
 
     Item {
         id: accessoryItem
-        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        width: childrenRect.width
-        height: childrenRect.height
+        anchors { right: parent.right; rightMargin: 16; top: parent.top; bottom: parent.bottom }
+        width: row.accessory === "switch" ? switchIndicator.implicitWidth : (row.accessory === "none" ? 0 : 15)
 
         SymbolImage {
             visible: row.accessory === "disclosure"
             width: visible ? 8 : 0
             height: 14
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             name: "chevron.forward"
             color: Theme.secondaryText
             rotation: Localization.isRightToLeft ? 180 : 0
             Accessible.ignored: true
         }
         CheckImage {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: row.accessory === "check" && row.checked
             width: visible ? 15 : 0
             color: Theme.accent
         }
         SwitchIndicator {
+            id: switchIndicator
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: row.accessory === "switch"
             width: visible ? implicitWidth : 0
             checked: row.checked
