@@ -29,6 +29,7 @@
     <message><source>You achieved your goal</source><translation>Du hast dein Ziel erreicht</translation></message>
     <message><source>Sync health data</source><translation>Gesundheitsdaten synchronisieren</translation></message>
     <message><source>Units</source><translation>Einheiten</translation></message>
+    <message><source>Settings</source><translation>Einstellungen</translation></message>
     <message><source>Haptics</source><translation>Haptik</translation></message>
     <message><source>Notifications</source><translation>Mitteilungen</translation></message>
     <message><source>steps per day</source><translation>Schritte pro Tag</translation></message>

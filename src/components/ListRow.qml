@@ -7,6 +7,8 @@ VornButton {
     id: row
 
     property string symbol
+    // The symbol as an image resource, for rows built from a url (a settings item's icon).
+    property url symbolSource
     property color symbolColor: Theme.accent
     property string title
     property string subtitle
@@ -16,6 +18,8 @@ VornButton {
     property bool checked
     // False on the last row of a section, which has no separator below.
     property bool showsSeparator: true
+    property font titleFont: Fonts.vornBodyRegular
+    property font subtitleFont: Fonts.vornSubheadlineRegular
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(48, texts.implicitHeight + 20)
@@ -37,11 +41,12 @@ VornButton {
 
     SymbolImage {
         id: icon
-        visible: row.symbol.length > 0
+        visible: row.symbol.length > 0 || row.symbolSource.toString().length > 0
         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
         width: visible ? 22 : 0
         height: 22
         name: row.symbol
+        source: row.symbolSource
         color: row.symbolColor
         Accessible.ignored: true
     }
@@ -58,19 +63,21 @@ VornButton {
         spacing: 2
 
         Text {
+            objectName: "rowTitle"
             width: parent.width
             text: row.title
             color: Theme.primaryText
-            font: Fonts.vornBodyRegular
+            font: row.titleFont
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
         Text {
+            objectName: "rowSubtitle"
             visible: row.subtitle.length > 0
             width: parent.width
             text: row.subtitle
             color: Theme.secondaryText
-            font: Fonts.vornSubheadlineRegular
+            font: row.subtitleFont
             wrapMode: Text.Wrap
             Accessible.ignored: true
         }
@@ -78,25 +85,28 @@ VornButton {
 
     Item {
         id: accessoryItem
-        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-        width: childrenRect.width
-        height: childrenRect.height
+        anchors { right: parent.right; rightMargin: 16; top: parent.top; bottom: parent.bottom }
+        width: row.accessory === "switch" ? switchIndicator.implicitWidth : (row.accessory === "none" ? 0 : 15)
 
         SymbolImage {
             visible: row.accessory === "disclosure"
             width: visible ? 8 : 0
             height: 14
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             name: "chevron.forward"
             color: Theme.secondaryText
             rotation: Localization.isRightToLeft ? 180 : 0
             Accessible.ignored: true
         }
         CheckImage {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: row.accessory === "check" && row.checked
             width: visible ? 15 : 0
             color: Theme.accent
         }
         SwitchIndicator {
+            id: switchIndicator
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             visible: row.accessory === "switch"
             width: visible ? implicitWidth : 0
             checked: row.checked

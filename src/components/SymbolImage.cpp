@@ -21,6 +21,14 @@ void SymbolImage::setName(const QString& name) {
     update();
 }
 
+void SymbolImage::setSource(const QUrl& source) {
+    if (source_ == source)
+        return;
+    source_ = source;
+    emit sourceChanged();
+    update();
+}
+
 void SymbolImage::setColor(const QColor& color) {
     if (color_ == color)
         return;
@@ -30,9 +38,10 @@ void SymbolImage::setColor(const QColor& color) {
 }
 
 void SymbolImage::paint(QPainter* painter) {
-    const QUrl url = symbolImage(name_);
+    const QUrl url = name_.isEmpty() ? source_ : symbolImage(name_);
     const QSize size = boundingRect().size().toSize();
-    if (url.isEmpty() || size.isEmpty())
+    // Only the app's own resources are drawn.
+    if (url.scheme() != QLatin1String("qrc") || size.isEmpty())
         return;
     QSvgRenderer renderer(QStringLiteral(":") + url.path());
     if (!renderer.isValid())

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QString>
+#include <QUrl>
 #include <QtQmlIntegration>
 
 namespace dv {
@@ -13,6 +14,9 @@ class SymbolImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    // The symbol's image resource, for callers handed a url (a settings item's icon); used
+    // while `name` is empty.
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
@@ -20,6 +24,8 @@ public:
 
     QString name() const { return name_; }
     void setName(const QString& name);
+    QUrl source() const { return source_; }
+    void setSource(const QUrl& source);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
 
@@ -27,10 +33,12 @@ public:
 
 signals:
     void nameChanged();
+    void sourceChanged();
     void colorChanged();
 
 private:
     QString name_;
+    QUrl source_;
     QColor color_ = Qt::black;
 };
 

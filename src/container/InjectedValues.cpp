@@ -166,7 +166,7 @@ InjectedMember<DistanceObserver>& InjectedValues::distanceObserver() {
 }
 
 InjectedMember<ScreenNavigating>& InjectedValues::navigation() {
-    static auto& member = registered<ScreenNavigating>([] { return std::make_shared<ScreenNavigator>(); });
+    static auto& member = registered<ScreenNavigating>([] { return std::make_shared<ScreenNavigator>(nullptr); });
     return member;
 }
 

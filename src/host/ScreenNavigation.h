@@ -29,6 +29,10 @@ class ScreenNavigator : public QObject, public ScreenNavigating {
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 
 public:
+    // No default constructor: Qt 6.4 would build the QML singleton with it instead of `create`,
+    // and QML would listen to a navigator of its own.
+    explicit ScreenNavigator(QObject* parent) : QObject(parent) {}
+
     // The QML singleton is the container's navigator.
     static ScreenNavigator* create(QQmlEngine*, QJSEngine*);
 

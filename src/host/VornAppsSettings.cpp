@@ -9,6 +9,12 @@
 
 namespace dv {
 
+QString SettingsItem::listAccessory() const {
+    if (itemType == ItemType::toggle)
+        return QStringLiteral("switch");
+    return accessoryType == AccessoryType::disclosureIndicator ? QStringLiteral("disclosure") : QStringLiteral("none");
+}
+
 QVariantList SettingsSection::itemList() const { return variantList(items); }
 
 VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent)

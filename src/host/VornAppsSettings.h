@@ -20,6 +20,7 @@ struct SettingsItem {
     Q_PROPERTY(AccessoryType accessoryType MEMBER accessoryType)
     Q_PROPERTY(ItemType itemType MEMBER itemType)
     Q_PROPERTY(bool isOn MEMBER isOn)
+    Q_PROPERTY(QString listAccessory READ listAccessory)
 
 public:
     enum class AccessoryType { none, disclosureIndicator };
@@ -37,6 +38,9 @@ public:
     bool isOn = false; // the switch state when the sections were built
     std::function<void()> onTap;
     std::function<void(bool)> onSwitchToggle; // given the switch's new value
+
+    // What the list row shows at its end: "switch", "disclosure" or "none".
+    QString listAccessory() const;
 };
 
 struct SettingsSection {

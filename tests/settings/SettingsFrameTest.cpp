@@ -58,6 +58,23 @@ TEST(SettingsFrameTest, SectionsAreOrderedByPositionAndRebuiltOnRefresh) {
     EXPECT_EQ(first.itemList().at(0).value<SettingsItem>().title, "account");
 }
 
+TEST(SettingsFrameTest, ARowShowsASwitchForToggleItemsAndAChevronForDisclosures) {
+    using Accessory = SettingsItem::AccessoryType;
+    using Type = SettingsItem::ItemType;
+    const std::tuple<Type, Accessory, const char*> cases[] = {
+        {Type::toggle, Accessory::none, "switch"},
+        {Type::toggle, Accessory::disclosureIndicator, "switch"},
+        {Type::navigation, Accessory::disclosureIndicator, "disclosure"},
+        {Type::navigation, Accessory::none, "none"},
+    };
+    for (const auto& [type, accessory, shown] : cases) {
+        SettingsItem item;
+        item.itemType = type;
+        item.accessoryType = accessory;
+        EXPECT_EQ(item.listAccessory(), shown);
+    }
+}
+
 TEST(SettingsFrameTest, RowActionsAreFoundByTheIdOfTheCurrentBuild) {
     QStringList calls;
     int build = 0;
@@ -102,7 +119,7 @@ TEST(SettingsFrameTest, ButtonPushesTheSettingsScreenAndHandsItsCoordinatorToThe
 }
 
 TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {
-    ScreenNavigator navigator;
+    ScreenNavigator navigator(nullptr);
     QSignalSpy pushes(&navigator, &ScreenNavigator::pushed);
     auto first = std::make_unique<QObject>();
     const QPointer<QObject> firstViewModel = first.get();

@@ -1,0 +1,298 @@
+#include "SettingsScreenStack.h"
+#include "activity/StoredKeys.h"
+#include "activity/UserDefaults.h"
+#include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/ScreenNavigation.h"
+#include "settings/SettingsCoordinator.h"
+#include "support/FakeHealthPermission.h"
+#include "support/LoggedEvents.h"
+#include "support/QtPrinters.h"
+#include "support/TestProfile.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+
+namespace dv {
+namespace {
+
+// What a screen reader meets on an item.
+struct Spoken {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    bool checked = false;
+    bool selected = false;
+
+    friend bool operator==(const Spoken&, const Spoken&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Spoken& spoken) {
+        return out << spoken.role << " '" << spoken.name.toStdString() << "' checked " << spoken.checked
+                   << " selected " << spoken.selected;
+    }
+};
+
+Spoken spoken(QQuickItem* item) {
+    QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!accessible)
+        return {};
+    const QAccessible::State state = accessible->state();
+    return {accessible->role(), accessible->text(QAccessible::Name), bool(state.checked), bool(state.selected)};
+}
+
+void click(QQuickWindow* window, QQuickItem* item) {
+    ASSERT_TRUE(item);
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// Tabs until the item has the keyboard focus; false when the focus chain never reaches it.
+bool tabTo(QQuickWindow* window, QQuickItem* item) {
+    for (int presses = 0; presses < 12 && window->activeFocusItem() != item; ++presses)
+        QTest::keyClick(window, Qt::Key_Tab);
+    return window->activeFocusItem() == item;
+}
+
+class SettingsScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QAccessible::setActive(true);
+        storage->set(StoredKeys::notifications, qint64(1));
+    }
+    void TearDown() override { EXPECT_EQ(screens->warnings(), QStringList()); }
+
+    // The settings screen as the home screen's settings button opens it.
+    void openSettings() {
+        coordinator.openSettings();
+        ASSERT_EQ(screens->depth(), 1);
+        ASSERT_EQ(screens->top()->objectName(), "settingsView");
+    }
+
+    test::TestProfile profile;
+    std::shared_ptr<test::FakeHealthPermission> permission =
+        test::installFakeHealthPermission(HKAuthorizationStatus::sharingAuthorized);
+    std::shared_ptr<UserDefaults> storage = InjectedValues::userDefaults().get();
+    std::unique_ptr<test::SettingsScreenStack> screens = std::make_unique<test::SettingsScreenStack>();
+    SettingsCoordinator coordinator{storage};
+};
+
+TEST_F(SettingsScreensTest, SettingsShowTheAppSectionWithIconsSwitchesAndDisclosureRows) {
+    storage->set(StoredKeys::haptics, true);
+    openSettings();
+    EXPECT_EQ(screens->text("screenTitle"), "Settings");
+
+    const Spoken expected[] = {
+        {QAccessible::CheckBox, "Sync health data", true, false},
+        {QAccessible::Button, "Daily goal", false, false},
+        {QAccessible::Button, "Units", false, false},
+        {QAccessible::CheckBox, "Haptics", true, false},
+        {QAccessible::CheckBox, "Notifications", true, false},
+    };
+    const char* accessories[] = {"switch", "disclosure", "disclosure", "switch", "switch"};
+    const char* icons[] = {"heart.fill", "target", "ruler.fill", "waveform", "bell.fill"};
+    qreal previousBottom = 0;
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        QQuickItem* item = screens->find(QStringLiteral("settingsRow0_%1").arg(row));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(spoken(item), expected[row]);
+        EXPECT_EQ(screens->text("rowTitle", item), expected[row].name);
+        EXPECT_EQ(item->property("accessory").toString(), accessories[row]);
+        EXPECT_EQ(item->property("symbolSource").toUrl(), QUrl(QStringLiteral("qrc:/symbols/%1.svg").arg(icons[row])));
+        EXPECT_EQ(item->property("showsSeparator").toBool(), row < 4);
+        // One under the other, each tall enough to touch.
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(rect.height(), 44);
+        EXPECT_GE(rect.top(), previousBottom);
+        previousBottom = rect.bottom();
+    }
+    EXPECT_LE(previousBottom, screens->window()->height());
+}
+
+TEST_F(SettingsScreensTest, ASwitchDrivesTheCoordinatorAndShowsTheStateReadBack) {
+    openSettings();
+    QQuickItem* health = screens->find("settingsRow0_0");
+    QQuickItem* haptics = screens->find("settingsRow0_3");
+    QQuickItem* notifications = screens->find("settingsRow0_4");
+    ASSERT_TRUE(health && haptics && notifications);
+    EXPECT_FALSE(spoken(haptics).checked);
+
+    click(screens->window(), haptics);
+    EXPECT_TRUE(storage->hapticsEnabled());
+    EXPECT_TRUE(spoken(haptics).checked);
+    EXPECT_TRUE(haptics->property("checked").toBool());
+
+    click(screens->window(), notifications);
+    EXPECT_EQ(storage->notificationState(), 2);
+    EXPECT_FALSE(spoken(notifications).checked);
+
+    click(screens->window(), health);
+    EXPECT_FALSE(storage->appleHealthReadingEnabled());
+    EXPECT_FALSE(spoken(health).checked);
+
+    // The rows stay the same items across the rebuilds.
+    EXPECT_EQ(screens->find("settingsRow0_3"), haptics);
+    EXPECT_EQ(test::loggedEventNames(),
+              (QStringList{"Settings_SwitchON_Haptics", "Settings_SwitchOFF_Notifications",
+                           "Settings_SwitchOFF_AppleHealth"}));
+}
+
+TEST_F(SettingsScreensTest, SwitchesFollowARebuildWhileTheScreenIsOpen) {
+    openSettings();
+    QQuickItem* health = screens->find("settingsRow0_0");
+    QQuickItem* haptics = screens->find("settingsRow0_3");
+    ASSERT_TRUE(health && haptics);
+
+    storage->set(StoredKeys::haptics, true);
+    EXPECT_FALSE(spoken(haptics).checked); // nothing asked for a rebuild yet
+    coordinator.refreshHostSections();
+    EXPECT_TRUE(spoken(haptics).checked);
+
+    // A permission answer while the screen is open rebuilds it.
+    storage->set(StoredKeys::appleHealthReadingEnabled, false);
+    permission->publish(HKAuthorizationStatus::sharingDenied);
+    EXPECT_TRUE(test::waitUntil([&] { return !spoken(health).checked; }));
+}
+
+TEST_F(SettingsScreensTest, SwitchesAndRowsWorkFromTheKeyboard) {
+    openSettings();
+    QQuickWindow* window = screens->window();
+    QQuickItem* haptics = screens->find("settingsRow0_3");
+    ASSERT_TRUE(tabTo(window, haptics));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(storage->hapticsEnabled());
+    EXPECT_TRUE(spoken(haptics).checked);
+    EXPECT_EQ(window->activeFocusItem(), haptics); // the rebuild keeps the focus
+
+    ASSERT_TRUE(tabTo(window, screens->find("settingsRow0_2")));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(screens->depth(), 2);
+    EXPECT_EQ(screens->top()->objectName(), "editUnitView");
+    QTest::keyClick(window, Qt::Key_Space); // the editor has the focus, not a row yet
+    EXPECT_EQ(screens->depth(), 2);
+}
+
+TEST_F(SettingsScreensTest, DisclosureRowsOpenTheEditorsAndTheBackControlCloses) {
+    openSettings();
+    const std::pair<const char*, const char*> rows[] = {{"settingsRow0_1", "editGoalView"},
+                                                        {"settingsRow0_2", "editUnitView"}};
+    for (const auto& [row, screen] : rows) {
+        SCOPED_TRACE(row);
+        click(screens->window(), screens->find(row));
+        ASSERT_EQ(screens->depth(), 2);
+        EXPECT_EQ(screens->top()->objectName(), screen);
+        QQuickItem* back = screens->find("backButton");
+        ASSERT_TRUE(back && back->isVisible());
+        EXPECT_EQ(spoken(back), (Spoken{QAccessible::Button, "Back"}));
+        click(screens->window(), back);
+        EXPECT_EQ(screens->depth(), 1);
+    }
+    EXPECT_EQ(test::loggedEventNames(),
+              (QStringList{"DailyGoal_Start", "Settings_Tap_DailyGoal", "DailyGoal_End", "Settings_Tap_Units"}));
+}
+
+TEST_F(SettingsScreensTest, GoalEditorChecksTheStoredGoalAndSpeaksEachRow) {
+    storage->set(StoredKeys::selectedGoal, QStringLiteral("high"));
+    coordinator.showEditGoal();
+    ASSERT_EQ(screens->top()->objectName(), "editGoalView");
+    EXPECT_EQ(screens->text("screenTitle"), "Daily goal");
+
+    const std::tuple<const char*, const char*, Spoken> rows[] = {
+        {"Light", "6 000 steps per day", {QAccessible::Button, "Light, 6000 steps per day", false, false}},
+        {"Recommended",
+         "10 000 steps per day",
+         {QAccessible::Button, "Recommended, 10000 steps per day", false, false}},
+        {"High", "14 000 steps per day", {QAccessible::Button, "High, 14000 steps per day", false, true}},
+    };
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const auto& [title, detail, expected] = rows[index];
+        QQuickItem* row = screens->find(QStringLiteral("goalRow%1").arg(index));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(screens->text("rowTitle", row), title);
+        EXPECT_EQ(screens->text("rowSubtitle", row), detail);
+        EXPECT_EQ(spoken(row), expected);
+        // The check mark is drawn on the selected row only.
+        bool checkShown = false;
+        for (QQuickItem* child : row->findChildren<QQuickItem*>())
+            checkShown = checkShown || (child->property("name").toString() == "checkmark" && child->isVisible());
+        EXPECT_EQ(checkShown, expected.selected);
+    }
+}
+
+TEST_F(SettingsScreensTest, ChoosingAGoalStoresItAndClosesTheEditor) {
+    openSettings();
+    click(screens->window(), screens->find("settingsRow0_1"));
+    ASSERT_EQ(screens->top()->objectName(), "editGoalView");
+
+    QQuickWindow* window = screens->window();
+    QQuickItem* high = screens->find("goalRow2");
+    ASSERT_TRUE(tabTo(window, high));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(storage->string(StoredKeys::selectedGoal), "high");
+    EXPECT_EQ(screens->depth(), 1);
+    EXPECT_EQ(screens->top()->objectName(), "settingsView");
+    EXPECT_EQ(test::loggedEventNames(),
+              (QStringList{"DailyGoal_Start", "Settings_Tap_DailyGoal", "DailyGoal_Tap_High", "DailyGoal_End"}));
+
+    // A tap does the same.
+    coordinator.showEditGoal();
+    click(window, screens->find("goalRow0"));
+    EXPECT_EQ(storage->string(StoredKeys::selectedGoal), "light");
+    EXPECT_EQ(screens->depth(), 1);
+}
+
+TEST_F(SettingsScreensTest, UnitEditorChecksMetricByDefaultAndClosesOnAChoice) {
+    coordinator.showEditUnit();
+    ASSERT_EQ(screens->top()->objectName(), "editUnitView");
+    EXPECT_EQ(screens->text("screenTitle"), "Units");
+    QQuickItem* imperial = screens->find("unitRow0");
+    QQuickItem* metric = screens->find("unitRow1");
+    ASSERT_TRUE(imperial && metric);
+    EXPECT_EQ(spoken(imperial), (Spoken{QAccessible::Button, "Imperial system (miles / inches)", false, false}));
+    EXPECT_EQ(spoken(metric), (Spoken{QAccessible::Button, "Metric (km / cm)", false, true}));
+    EXPECT_FALSE(screens->find("rowSubtitle")->isVisible());
+
+    // A screen reader's press chooses as a tap does.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(imperial);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(storage->string(StoredKeys::selectedUnit), "inch");
+    EXPECT_EQ(screens->depth(), 0);
+    EXPECT_EQ(test::loggedEventNames(), QStringList{"Settings_Tap_Units"}); // the editor logs nothing
+}
+
+// Renders each screen light and dark, phone and tablet, for a look at them in the build folder.
+TEST_F(SettingsScreensTest, ScreensRenderInEveryThemeAndSize) {
+    storage->set(StoredKeys::selectedGoal, QStringLiteral("recommended"));
+    const QDir folder(QStringLiteral(DOREZVORN_SCREENSHOT_DIR));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const std::pair<const char*, QSize> sizes[] = {{"phone", QSize(390, 844)}, {"tablet", QSize(1024, 768)}};
+    for (const bool dark : {false, true}) {
+        AppThemeManager::shared().setDark(dark);
+        for (const auto& [sizeName, size] : sizes) {
+            screens->window()->resize(size);
+            const std::pair<const char*, std::function<void()>> shown[] = {
+                {"settings", [this] { coordinator.openSettings(); }},
+                {"goal", [this] { coordinator.showEditGoal(); }},
+                {"unit", [this] { coordinator.showEditUnit(); }},
+            };
+            for (const auto& [screen, open] : shown) {
+                open();
+                const QImage image = screens->grab();
+                ASSERT_EQ(image.size(), size * screens->window()->effectiveDevicePixelRatio());
+                const QString name = QStringLiteral("%1-%2-%3.png").arg(screen, sizeName, dark ? "dark" : "light");
+                EXPECT_TRUE(image.save(folder.filePath(name))) << name.toStdString();
+                auto* navigator = dynamic_cast<ScreenNavigator*>(InjectedValues::navigation().get().get());
+                ASSERT_TRUE(navigator);
+                navigator->pop();
+            }
+        }
+    }
+    AppThemeManager::shared().setDark(false);
+}
+
+} // namespace
+} // namespace dv
