@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include <algorithm>
+
 namespace dv {
 
 namespace {
@@ -23,6 +25,10 @@ QFont VornFonts::rounded(qreal size, WeightTypeRounded weight) {
 void Fonts::registerBundledFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Comfortaa-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Comfortaa-Bold.ttf"));
+}
+
+QFont Fonts::rounded(qreal size, int weight) const {
+    return VornFonts::rounded(size, static_cast<WeightTypeRounded>(std::clamp(weight, 0, 3)));
 }
 
 QFont Fonts::vornBodyRegular() { return textFont(17, QFont::Normal); }

@@ -32,6 +32,8 @@ public:
     static QFont vornBodySemibold();
     static QFont vornTitle3Semibold();
     static QFont vornSubheadlineRegular();
+    // The rounded face for QML: `weight` is a WeightTypeRounded position, clamped to 0-3.
+    Q_INVOKABLE QFont rounded(qreal size, int weight) const;
 };
 
 } // namespace dv
