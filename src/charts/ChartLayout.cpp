@@ -1,6 +1,7 @@
 #include "charts/ChartLayout.h"
 
 #include "charts/ChartMath.h"
+#include "platform/qml/VariantList.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,10 +57,30 @@ ChartLayout chartLayout(const QList<BarChart::Item>& items, const BarChart::Sect
     if (items.size() < 5)
         layout.barWidth = fixedBarWidth;
     layout.cornerRadius = items.size() < 16 ? 4 : 2;
+    layout.goalSteps = goalSteps;
     layout.valueAxis = {AxisMark{0, sections.bottomSectioName},
                         AxisMark{goalSteps / 2, sections.middleSectionName},
                         AxisMark{goalSteps, sections.topSectionName}};
     return layout;
+}
+
+QVariantList ChartLayout::barList() const { return variantList(bars); }
+
+QVariantList ChartLayout::valueAxisList() const {
+    return variantList(QList<AxisMark>(valueAxis.begin(), valueAxis.end()));
+}
+
+double ChartLayout::barWidthIn(double plotWidth) const {
+    if (bars.isEmpty() || plotWidth <= 0)
+        return 0;
+    const double slot = plotWidth / bars.size();
+    return barWidth ? std::min(*barWidth, slot) : slot * automaticBarShare;
+}
+
+double ChartLayout::heightOf(int value, double plotHeight) const {
+    if (goalSteps <= 0 || plotHeight <= 0)
+        return 0;
+    return plotHeight * std::clamp(value, 0, goalSteps) / goalSteps;
 }
 
 } // namespace dv

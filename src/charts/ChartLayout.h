@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <optional>
 
@@ -39,14 +40,31 @@ public:
     friend bool operator==(const AxisMark&, const AxisMark&) = default;
 };
 
+inline constexpr double fixedBarWidth = 40;
+// An automatic bar takes this share of its slot, leaving the rest as the gap to its neighbours.
+inline constexpr double automaticBarShare = 0.6;
+
 struct ChartLayout {
+    Q_GADGET
+    Q_PROPERTY(QVariantList bars READ barList)
+    Q_PROPERTY(double cornerRadius MEMBER cornerRadius)
+    Q_PROPERTY(QVariantList valueAxis READ valueAxisList)
+    Q_PROPERTY(int goalSteps MEMBER goalSteps)
+
+public:
     QList<BarMark> bars;
     std::optional<double> barWidth; // none: the chart's automatic width
     double cornerRadius = 0;
     std::array<AxisMark, 3> valueAxis; // 0, half the goal and the goal, bottom to top
-};
+    int goalSteps = 0;                 // the top of the value axis
 
-inline constexpr double fixedBarWidth = 40;
+    QVariantList barList() const;
+    QVariantList valueAxisList() const;
+    // A bar's width in a plot `plotWidth` wide: the fixed width, or its share of an even slot.
+    Q_INVOKABLE double barWidthIn(double plotWidth) const;
+    // How high a value on the goal scale stands in a plot `plotHeight` high.
+    Q_INVOKABLE double heightOf(int value, double plotHeight) const;
+};
 
 // The bars, value axis and label visibility for items drawn on the scale of `goalSteps`.
 ChartLayout chartLayout(const QList<BarChart::Item>& items, const BarChart::SectionNames& sections,

@@ -30,6 +30,9 @@ HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
             rebuildChart();
         },
         {.context = this, .receiveOnMain = true}));
+    for (auto changed : {&HistoryChartViewModel::barChartItemsChanged, &HistoryChartViewModel::barChartSectionChanged,
+                         &HistoryChartViewModel::currentGoalChanged})
+        connect(this, changed, this, &HistoryChartViewModel::chartLayoutChanged);
     // Labels and spoken texts follow the app language without a new query.
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HistoryChartViewModel::rebuildChart, Qt::QueuedConnection);
@@ -41,6 +44,10 @@ int HistoryChartViewModel::goalSteps() const { return dv::goalSteps(currentGoal_
 
 bool HistoryChartViewModel::usesNumericLabels() const {
     return dv::usesNumericLabels(healthKitManager_->lastSentCategory());
+}
+
+ChartLayout HistoryChartViewModel::chartLayout() const {
+    return dv::chartLayout(barChartItems_, barChartSection_, goalSteps(), usesNumericLabels());
 }
 
 void HistoryChartViewModel::rebuildChart() {

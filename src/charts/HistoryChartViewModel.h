@@ -3,6 +3,7 @@
 #include "activity/Goal.h"
 #include "activity/StepRecord.h"
 #include "charts/BarChart.h"
+#include "charts/ChartLayout.h"
 #include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
 
@@ -30,6 +31,7 @@ class HistoryChartViewModel : public QObject {
     Q_PROPERTY(bool showsEmptyState READ showsEmptyState NOTIFY showsEmptyStateChanged)
     Q_PROPERTY(int goalSteps READ goalSteps NOTIFY currentGoalChanged)
     Q_PROPERTY(bool usesNumericLabels READ usesNumericLabels NOTIFY barChartItemsChanged)
+    Q_PROPERTY(dv::ChartLayout chartLayout READ chartLayout NOTIFY chartLayoutChanged)
 
 public:
     explicit HistoryChartViewModel(QObject* parent = nullptr);
@@ -43,6 +45,8 @@ public:
     int goalSteps() const;
     // Hour and day-of-month labels are numbers (the `hourly` and `monthly` periods).
     bool usesNumericLabels() const;
+    // What the chart draws: bars on the goal's scale, their widths and corners, the value axis.
+    ChartLayout chartLayout() const;
     // The data source of the inner chart view: this model.
     Q_INVOKABLE dv::HistoryChartViewModel* chartDataSource() { return this; }
 
@@ -51,6 +55,7 @@ signals:
     void barChartSectionChanged();
     void showsEmptyStateChanged();
     void currentGoalChanged();
+    void chartLayoutChanged();
 
 private:
     void rebuildChart();

@@ -1,9 +1,15 @@
 #include "components/SummaryItem.h"
 
+#include "components/SymbolImages.h"
+
 namespace dv::SummaryItemView {
 
 QString accessibilityLabel(const Item& item) {
     return item.title + QStringLiteral(", ") + item.description;
 }
+
+QString Item::iconName() const { return symbolName(icon); }
+
+QString Item::spokenLabel() const { return accessibilityLabel(*this); }
 
 } // namespace dv::SummaryItemView

@@ -14,12 +14,17 @@ struct Item {
     Q_PROPERTY(QUrl icon MEMBER icon)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString iconName READ iconName)
+    Q_PROPERTY(QString accessibilityLabel READ spokenLabel)
 
 public:
     QString id;
     QUrl icon; // a shared symbol image (symbolImage)
     QString title;
     QString description; // empty when there is no value
+
+    QString iconName() const; // the symbol's name, for SymbolImage
+    QString spokenLabel() const;
 };
 
 // What a screen reader says for a row: "Calories, 812 kcal" (ending in ", " without a value).

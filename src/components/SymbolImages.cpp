@@ -11,6 +11,9 @@ QStringList symbolNames() {
         QStringLiteral("flame.fill"),
         QStringLiteral("ruler.fill"),
         QStringLiteral("exclamationmark.circle.fill"),
+        // Home toolbar: the AI feature and settings buttons.
+        QStringLiteral("sparkles"),
+        QStringLiteral("gearshape"),
         // Permission screen's cancel control.
         QStringLiteral("xmark"),
         // Settings rows.
@@ -26,6 +29,14 @@ QUrl symbolImage(const QString& name) {
     if (!symbolNames().contains(name))
         return {};
     return QUrl(QStringLiteral("qrc:/symbols/%1.svg").arg(name));
+}
+
+QString symbolName(const QUrl& image) {
+    for (const QString& name : symbolNames()) {
+        if (symbolImage(name) == image)
+            return name;
+    }
+    return {};
 }
 
 } // namespace dv

@@ -11,5 +11,7 @@ namespace dv {
 QStringList symbolNames();
 // "qrc:/symbols/flame.fill.svg"; empty for a name the app does not ship.
 QUrl symbolImage(const QString& name);
+// The name of a shipped symbol's image ("flame.fill"); empty for any other address.
+QString symbolName(const QUrl& image);
 
 } // namespace dv

@@ -6,9 +6,11 @@
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsProtocol.h"
 #include "charts/HistoryChartViewModel.h"
+#include "charts/StepRecordDisplay.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
+#include "host/L10n.h"
 #include "host/LocalizationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
@@ -99,6 +101,13 @@ QVariantList HomeViewModel::categoryList() const {
     for (StepRecord::Category category : homeCategories)
         list.append(static_cast<int>(category));
     return list;
+}
+
+QStringList HomeViewModel::categoryTitles() const {
+    QStringList titles;
+    for (StepRecord::Category category : homeCategories)
+        titles.append(L10n::localizedString(categoryTitleKey(category)));
+    return titles;
 }
 
 void HomeViewModel::setSelectedCategory(StepRecord::Category category) {

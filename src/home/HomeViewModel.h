@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQmlIntegration>
 
@@ -43,6 +44,7 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool isHealthAvailable READ isHealthAvailable NOTIFY isHealthAvailableChanged)
     Q_PROPERTY(bool showsHealthWarning READ showsHealthWarning NOTIFY isHealthAvailableChanged)
     Q_PROPERTY(QVariantList categories READ categoryList CONSTANT)
+    Q_PROPERTY(QStringList categoryTitles READ categoryTitles NOTIFY textsChanged)
     Q_PROPERTY(int selectedCategory READ selectedCategoryValue WRITE setSelectedCategoryValue NOTIFY
                    selectedCategoryChanged)
     Q_PROPERTY(int confettiCounter READ confettiCounter WRITE setConfettiCounter NOTIFY confettiCounterChanged)
@@ -61,6 +63,8 @@ public:
     bool isHealthAvailable() const { return isHealthAvailable_; }
     bool showsHealthWarning() const { return !isHealthAvailable_; }
     QVariantList categoryList() const;
+    // The period selector's texts, in the order of `categories`, in the app's language.
+    QStringList categoryTitles() const;
     StepRecord::Category selectedCategory() const { return selectedCategory_; }
     // Setting it, even to the same period, reloads the period.
     void setSelectedCategory(StepRecord::Category category);

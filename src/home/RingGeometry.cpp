@@ -1,5 +1,7 @@
 #include "home/RingGeometry.h"
 
+#include "platform/qml/VariantList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,15 +25,25 @@ RingGeometry ringGeometry(const QSizeF& size, double ringWidth, double percent, 
     ring.startAngle = startAngle;
     ring.endAngle = ringEndAngle(startAngle, percent);
 
+    const auto onCircle = [&ring](double degrees) {
+        return ring.center + QPointF(ring.radius * std::cos(radians(degrees)), ring.radius * std::sin(radians(degrees)));
+    };
+    ring.startPoint = onCircle(startAngle);
+    ring.endPoint = onCircle(ring.endAngle);
+
     const double sweep = ring.endAngle - startAngle;
     ring.gradientEndAngle = ring.endAngle;
     ring.gradientStartAngle = percent < 100 ? startAngle : ring.endAngle - 360;
 
+    const double span = ring.gradientEndAngle - ring.gradientStartAngle;
+    ring.conicalGradientAngle = std::fmod((360 - span) / 2 - ring.gradientStartAngle, 360);
+    if (ring.conicalGradientAngle < 0)
+        ring.conicalGradientAngle += 360;
+
     const double gapLength = radians(360 - sweep) * ring.radius;
     ring.showsEndCap = percent >= 100 || ringWidth >= gapLength;
     if (ring.showsEndCap) {
-        const double tip = radians(ring.endAngle);
-        ring.endCapCenter = ring.center + QPointF(ring.radius * std::cos(tip), ring.radius * std::sin(tip));
+        ring.endCapCenter = ring.endPoint;
         ring.endCapDiameter = ringWidth;
         const double ahead = radians(ring.endAngle + 90);
         ring.endCapShadowOffset = QPointF(7 * std::cos(ahead), 7 * std::sin(ahead));
@@ -46,5 +58,35 @@ QColor endCapColor(const QList<QColor>& foregroundColors) {
 double trackOpacity(bool dark) {
     return dark ? 0.4 : 0.1;
 }
+
+QList<RingGradientStop> ringGradientStops(const RingGeometry& ring, const QList<QColor>& foregroundColors) {
+    if (foregroundColors.isEmpty())
+        return {};
+    // Positions grow counter-clockwise, against the arc: the last colour is the lowest.
+    const double span = std::clamp(ring.gradientEndAngle - ring.gradientStartAngle, 0.0, 360.0);
+    const double halfGap = (360 - span) / 2;
+    QList<RingGradientStop> stops{{0, foregroundColors.last()}};
+    const qsizetype count = foregroundColors.size();
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        const double along = count == 1 ? 0 : span * static_cast<double>(i) / static_cast<double>(count - 1);
+        stops.append({1 - (halfGap + along) / 360, foregroundColors[i]});
+    }
+    stops.append({1, foregroundColors.first()});
+    return stops;
+}
+
+RingGeometry RingLayout::geometry(const QSizeF& size, double ringWidth, double percent, double startAngle) const {
+    return ringGeometry(size, ringWidth, percent, startAngle);
+}
+
+QVariantList RingLayout::gradientStops(const RingGeometry& ring, const QList<QColor>& foregroundColors) const {
+    return variantList(ringGradientStops(ring, foregroundColors));
+}
+
+QColor RingLayout::endCapColor(const QList<QColor>& foregroundColors) const {
+    return dv::endCapColor(foregroundColors);
+}
+
+double RingLayout::trackOpacity(bool dark) const { return dv::trackOpacity(dark); }
 
 } // namespace dv

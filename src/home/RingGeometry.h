@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
+#include <QVariantList>
+#include <QtQmlIntegration>
 
 // Where the activity ring draws its track, arc, gradient and end cap. Angles are in degrees in
 // the drawing's coordinates: 0 is three o'clock and angles grow clockwise on screen, so −90 is
@@ -18,8 +20,11 @@ struct RingGeometry {
     Q_PROPERTY(double radius MEMBER radius)
     Q_PROPERTY(double startAngle MEMBER startAngle)
     Q_PROPERTY(double endAngle MEMBER endAngle)
+    Q_PROPERTY(QPointF startPoint MEMBER startPoint)
+    Q_PROPERTY(QPointF endPoint MEMBER endPoint)
     Q_PROPERTY(double gradientStartAngle MEMBER gradientStartAngle)
     Q_PROPERTY(double gradientEndAngle MEMBER gradientEndAngle)
+    Q_PROPERTY(double conicalGradientAngle MEMBER conicalGradientAngle)
     Q_PROPERTY(bool showsEndCap MEMBER showsEndCap)
     Q_PROPERTY(QPointF endCapCenter MEMBER endCapCenter)
     Q_PROPERTY(double endCapDiameter MEMBER endCapDiameter)
@@ -30,16 +35,35 @@ public:
     double radius = 0; // to the middle of the stroke, which stays inside the view
     double startAngle = 0;
     double endAngle = 0; // past start + 360 above 100 %
+    QPointF startPoint;  // the middle of the stroke at the start, in view coordinates
+    QPointF endPoint;    // and at the tip
     // The gradient follows the arc below 100 %, and the last full turn before the tip from then
     // on, so the tip always carries the last colour.
     double gradientStartAngle = 0;
     double gradientEndAngle = 0;
+    // The angle of a conical gradient that runs counter-clockwise from three o'clock: its seam
+    // sits in the middle of the gap, so neither round cap reaches across it (at the tip once the
+    // ring is closed, where the end cap covers it).
+    double conicalGradientAngle = 0;
     // A round cap with a shadow marks the tip once the ring is closed or the gap left is no
     // longer than the stroke is wide.
     bool showsEndCap = false;
     QPointF endCapCenter; // the arc's tip, in view coordinates
     double endCapDiameter = 0;
     QPointF endCapShadowOffset; // 7 points ahead of the tip along the direction of travel
+};
+
+// One colour stop of the arc's conical gradient.
+struct RingGradientStop {
+    Q_GADGET
+    Q_PROPERTY(double position MEMBER position)
+    Q_PROPERTY(QColor color MEMBER color)
+
+public:
+    double position = 0;
+    QColor color;
+
+    friend bool operator==(const RingGradientStop&, const RingGradientStop&) = default;
 };
 
 inline constexpr double endCapShadowOpacity = 0.2;
@@ -56,5 +80,26 @@ QColor endCapColor(const QList<QColor>& foregroundColors);
 
 // The track is faint: 0.4 in the dark appearance, 0.1 in the light one.
 double trackOpacity(bool dark);
+
+// The stops, in rising position, of the conical gradient at `conicalGradientAngle`: the colours
+// spread evenly from the gradient's start to its end angle, the first held before the start and
+// the last after the end. None without colours.
+QList<RingGradientStop> ringGradientStops(const RingGeometry& ring, const QList<QColor>& foregroundColors);
+
+// The ring's arithmetic for the activity ring component.
+class RingLayout : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE dv::RingGeometry geometry(const QSizeF& size, double ringWidth, double percent,
+                                          double startAngle) const;
+    Q_INVOKABLE QVariantList gradientStops(const dv::RingGeometry& ring, const QList<QColor>& foregroundColors) const;
+    Q_INVOKABLE QColor endCapColor(const QList<QColor>& foregroundColors) const;
+    Q_INVOKABLE double trackOpacity(bool dark) const;
+};
 
 } // namespace dv

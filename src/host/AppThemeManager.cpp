@@ -60,6 +60,14 @@ QColor AppThemeManager::color(VornSemanticColor role) const {
     return (dark_ ? darkPalette() : lightPalette())[static_cast<std::size_t>(role)];
 }
 
+QColor AppThemeManager::warningText() const {
+    return dark_ ? QColor(0xFD, 0xE6, 0x8A) : QColor(0x8A, 0x4B, 0x00);
+}
+
+QColor AppThemeManager::warningBackground() const {
+    return dark_ ? QColor(0x45, 0x34, 0x0C) : QColor(0xFF, 0xF1, 0xC7);
+}
+
 void AppThemeManager::setDark(bool dark) {
     if (dark_ == dark)
         return;

@@ -39,6 +39,8 @@ class AppThemeManager : public QObject {
     Q_PROPERTY(QColor filledButtonText READ filledButtonText NOTIFY themeChanged)
     Q_PROPERTY(QColor primaryText READ primaryText NOTIFY themeChanged)
     Q_PROPERTY(QColor separator READ separator NOTIFY themeChanged)
+    Q_PROPERTY(QColor warningText READ warningText NOTIFY themeChanged)
+    Q_PROPERTY(QColor warningBackground READ warningBackground NOTIFY themeChanged)
 
 public:
     static constexpr int paletteSize = 24;
@@ -64,6 +66,10 @@ public:
     QColor filledButtonText() const { return color(VornSemanticColor::filledButtonText); }
     QColor primaryText() const { return color(VornSemanticColor::primaryText); }
     QColor separator() const { return color(VornSemanticColor::separator); }
+
+    // The app's own named colours ("WarningText", "WarningBackground"), outside the palette.
+    QColor warningText() const;
+    QColor warningBackground() const;
 
     static const Palette& lightPalette();
     static const Palette& darkPalette();

@@ -107,3 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CategoryLabelCase{"Mon", true, 31, false}, CategoryLabelCase{"", true, 31, false},
                       CategoryLabelCase{" 3", true, 31, false}, CategoryLabelCase{"٠٧", true, 24, false},
                       CategoryLabelCase{"99999999999", true, 31, false}));
+
+TEST(ChartGeometry, BarsFillTheirShareOfThePlotOnTheGoalScale) {
+    const auto layoutOf = [](int count) {
+        return chartLayout(QList<BarChart::Item>(count, BarChart::Item{{}, "Mon", 50, {}, {}}), {}, 10000, false);
+    };
+    EXPECT_EQ(layoutOf(4).barWidthIn(300), 40);
+    EXPECT_EQ(layoutOf(4).barWidthIn(100), 25) << "a fixed width never overlaps the neighbours";
+    EXPECT_DOUBLE_EQ(layoutOf(7).barWidthIn(350), 30);
+    EXPECT_DOUBLE_EQ(layoutOf(31).barWidthIn(310), 6);
+    EXPECT_EQ(layoutOf(0).barWidthIn(300), 0);
+
+    const ChartLayout layout = layoutOf(7);
+    EXPECT_EQ(layout.goalSteps, 10000);
+    EXPECT_DOUBLE_EQ(layout.heightOf(5000, 180), 90);
+    EXPECT_DOUBLE_EQ(layout.heightOf(500, 180), 9);
+    EXPECT_DOUBLE_EQ(layout.heightOf(20000, 180), 180);
+    EXPECT_EQ(ChartLayout{}.heightOf(5000, 180), 0) << "no scale draws nothing";
+}

@@ -46,6 +46,14 @@ TEST(SummaryItem, IsSpokenAsTitleCommaDescription) {
     EXPECT_EQ(SummaryItemView::accessibilityLabel({"id", {}, "Distance", ""}), "Distance, ");
 }
 
+TEST(SummaryItem, ScreensReadTheSymbolNameAndTheSpokenLabel) {
+    const SummaryItemView::Item item{"id", symbolImage("flame.fill"), "Calories", "812 kcal"};
+    EXPECT_EQ(item.iconName(), "flame.fill");
+    EXPECT_EQ(item.spokenLabel(), "Calories, 812 kcal");
+    EXPECT_EQ(symbolName(QUrl("qrc:/symbols/unknown.svg")), "");
+    EXPECT_EQ(symbolName({}), "");
+}
+
 TEST(ValueTypes, ScreensReadRowsAndBarsByTheirFieldNames) {
     QQmlEngine engine;
     QQmlComponent component(&engine);
@@ -54,6 +62,7 @@ TEST(ValueTypes, ScreensReadRowsAndBarsByTheirFieldNames) {
         "QtObject {\n"
         "  property var rows; property var bar\n"
         "  readonly property string row: rows[1].title + '|' + rows[1].description + '|' + rows[1].icon\n"
+        "  readonly property string spoken: rows[1].accessibilityLabel + '|' + rows[1].iconName\n"
         "  readonly property string bottom: bar.colors[0]\n"
         "  readonly property string label: bar.name + '|' + bar.value + '|' + bar.colors.length\n"
         "}",
@@ -67,6 +76,7 @@ TEST(ValueTypes, ScreensReadRowsAndBarsByTheirFieldNames) {
     object->setProperty("bar", QVariant::fromValue(BarChart::Item{
                                    "3", "07", 52.5, {QColor(234, 37, 26), QColor(255, 59, 48)}, "07:00"}));
     EXPECT_EQ(object->property("row").toString(), "Distance|3.46 km|qrc:/symbols/ruler.fill.svg");
+    EXPECT_EQ(object->property("spoken").toString(), "Distance, 3.46 km|ruler.fill");
     EXPECT_EQ(object->property("bottom").toString(), "#ea251a");
     EXPECT_EQ(object->property("label").toString(), "07|52.5|2");
 }

@@ -4,6 +4,7 @@
 #include "home/HomeViewModel.h"
 #include "platform/clock/Clock.h"
 #include "support/HealthFixture.h"
+#include "support/LanguageScope.h"
 
 #include <gtest/gtest.h>
 
@@ -116,5 +117,18 @@ TEST(HomeViewModel, SelectingAPeriodReloadsItEvenWhenUnchanged) {
     health.manager().setLastSentCategory(StepRecord::Category::today);
     home.setSelectedCategory(StepRecord::Category::yearly);
     EXPECT_EQ(health.manager().lastSentCategory(), StepRecord::Category::yearly);
+    HealthFixture::settle();
+}
+
+TEST(HomeViewModel, PeriodTitlesFollowTheCategoriesAndTheLanguage) {
+    HealthFixture health;
+    HomeViewModel home;
+    EXPECT_EQ(home.categoryTitles(), (QStringList{"Daily", "Weekly", "Monthly", "Annual"}));
+    EXPECT_EQ(home.categoryList(), (QVariantList{static_cast<int>(StepRecord::Category::today),
+                                                 static_cast<int>(StepRecord::Category::weekly),
+                                                 static_cast<int>(StepRecord::Category::monthly),
+                                                 static_cast<int>(StepRecord::Category::yearly)}));
+    test::LanguageScope german("de");
+    EXPECT_EQ(home.categoryTitles().first(), "Täglich");
     HealthFixture::settle();
 }

@@ -89,3 +89,37 @@ TEST(Ring, CapTakesTheLastColourAndTheTrackIsFaint) {
     EXPECT_DOUBLE_EQ(trackOpacity(true), 0.4);
     EXPECT_DOUBLE_EQ(trackOpacity(false), 0.1);
 }
+
+TEST(Ring, TheGradientSeamSitsInTheGapOrUnderTheCap) {
+    // A quarter from twelve o'clock: the arc runs from -90 to 0, the gap's middle is at 135
+    // (down left), which counter-clockwise from three o'clock is 225.
+    const RingGeometry quarter = ringGeometry(QSizeF(266, 266), 18, 25, -90);
+    EXPECT_DOUBLE_EQ(quarter.conicalGradientAngle, 225);
+    const QColor first(255, 0, 0), last(0, 255, 0);
+    // Positions grow counter-clockwise: the last colour at the tip, the first at the start, each
+    // held out to the seam.
+    EXPECT_EQ(ringGradientStops(quarter, {first, last}),
+              (QList<RingGradientStop>{{0, last}, {0.375, last}, {0.625, first}, {1, first}}));
+
+    // Closed: the last full turn ends at the tip, where the seam hides under the cap.
+    const RingGeometry beyond = ringGeometry(QSizeF(266, 266), 18, 150, -90);
+    EXPECT_DOUBLE_EQ(beyond.conicalGradientAngle, 270) << "six o'clock, counter-clockwise";
+    EXPECT_EQ(ringGradientStops(beyond, {first, last}),
+              (QList<RingGradientStop>{{0, last}, {0, last}, {1, first}, {1, first}}));
+
+    const QColor middle(0, 0, 255);
+    const QList<RingGradientStop> three = ringGradientStops(ringGeometry(QSizeF(266, 266), 18, 100, -90),
+                                                            {first, middle, last});
+    ASSERT_EQ(three.size(), 5);
+    EXPECT_EQ(three[2], (RingGradientStop{0.5, middle}));
+    EXPECT_TRUE(ringGradientStops(quarter, {}).isEmpty());
+}
+
+TEST(Ring, TheStrokeEndsAreOnTheCircle) {
+    const RingGeometry half = ringGeometry(QSizeF(266, 266), 18, 50, -90);
+    EXPECT_NEAR(half.startPoint.x(), 133, 1e-9);
+    EXPECT_NEAR(half.startPoint.y(), 9, 1e-9);
+    EXPECT_NEAR(half.endPoint.x(), 133, 1e-9);
+    EXPECT_NEAR(half.endPoint.y(), 257, 1e-9);
+    EXPECT_FALSE(half.showsEndCap);
+}

@@ -58,3 +58,23 @@ TEST(Fonts, TheRoundedFaceIsBundled) {
     EXPECT_EQ(QFontInfo(VornFonts::rounded(20, WeightTypeRounded::bold)).family(), "Comfortaa");
     EXPECT_EQ(QFontInfo(Fonts::vornBodyRegular()).family(), "Comfortaa");
 }
+
+TEST(Fonts, ScreensGetTheRoundedFaceByWeightPosition) {
+    Fonts fonts;
+    EXPECT_EQ(fonts.rounded(60, 0), VornFonts::rounded(60, WeightTypeRounded::regular));
+    EXPECT_EQ(fonts.rounded(8, 3), VornFonts::rounded(8, WeightTypeRounded::bold));
+    // Positions outside the four weights take the nearest one instead of reading past them.
+    EXPECT_EQ(fonts.rounded(17, 9), VornFonts::rounded(17, WeightTypeRounded::bold));
+    EXPECT_EQ(fonts.rounded(17, -1), VornFonts::rounded(17, WeightTypeRounded::regular));
+}
+
+TEST(Theme, WarningColoursAreReadableInBothAppearances) {
+    auto& theme = AppThemeManager::shared();
+    for (bool dark : {false, true}) {
+        theme.setDark(dark);
+        const double text = theme.warningText().lightnessF();
+        const double background = theme.warningBackground().lightnessF();
+        EXPECT_GT(std::abs(text - background), 0.45) << dark;
+    }
+    theme.setDark(false);
+}

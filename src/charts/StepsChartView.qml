@@ -1,0 +1,24 @@
+import QtQuick
+import DorezVorn
+
+// The chart card: the bar chart of the period, or the empty state without data.
+LocalizedContainer {
+    id: card
+
+    required property HistoryChartViewModel vm
+
+    ChartEmptyStateView {
+        objectName: "chartEmptyState"
+        visible: card.vm.showsEmptyState
+        width: card.width
+        height: card.height
+    }
+
+    HistoryChartView {
+        objectName: "historyChart"
+        visible: !card.vm.showsEmptyState
+        width: card.width
+        height: card.height
+        vm: card.vm.chartDataSource()
+    }
+}

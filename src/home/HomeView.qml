@@ -1,0 +1,260 @@
+import QtQuick
+import DorezVorn
+
+// The main screen: today's steps in the activity ring with the goal beneath, the celebration
+// burst, the period selector, the period's summary and its chart.
+LocalizedContainer {
+    id: home
+
+    required property HomeViewModel vm
+    required property SettingsCoordinator settingsCoordinator
+
+    readonly property var ringColors: vm.ringColors
+
+    // The screen is the stack's root: it appears whenever it is visible with nothing pushed over
+    // it, so every return from a pushed screen reloads too.
+    readonly property bool shown: visible && Navigation.depth === 0
+    onShownChanged: shown ? vm.onAppear() : vm.onDisappear()
+    Component.onCompleted: if (shown) vm.onAppear()
+    Component.onDestruction: if (shown && vm) vm.onDisappear()
+
+    ScreenPage {
+        id: page
+        objectName: "homePage"
+        width: home.width
+        height: home.height
+        title: qsTranslate("DorezVorn", "Dorez Vorn")
+        showsBackButton: false
+
+        leadingItems: VornButton {
+            objectName: "vornAIButton"
+            width: 44
+            height: 44
+            accessibleName: qsTranslate("DorezVorn", "Vorn AI Home Button")
+            onClicked: home.vm.didTapVornAI()
+
+            SymbolImage {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                name: "sparkles"
+                color: Theme.accent
+                Accessible.ignored: true
+            }
+        }
+
+        trailingItems: VornButton {
+            objectName: "settingsButton"
+            width: 44
+            height: 44
+            accessibleName: qsTranslate("DorezVorn", "Settings")
+            onClicked: home.settingsCoordinator.openSettings()
+
+            SymbolImage {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                name: "gearshape"
+                color: Theme.accent
+                Accessible.ignored: true
+            }
+        }
+
+        VornList {
+            id: list
+            objectName: "homeList"
+            anchors.fill: parent
+
+            // The health warning, while reading is not set up.
+            Item {
+                objectName: "healthWarningRow"
+                visible: home.vm.showsHealthWarning
+                width: parent.width
+                height: warning.height
+
+                Rectangle {
+                    id: warning
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, warningRow.implicitWidth + 24)
+                    height: warningRow.implicitHeight + 24
+                    radius: height / 2
+                    color: Theme.warningBackground
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: warningText.text
+
+                    Row {
+                        id: warningRow
+                        anchors.centerIn: parent
+                        spacing: 6
+                        SymbolImage {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            name: "exclamationmark.circle.fill"
+                            color: Theme.warningText
+                            Accessible.ignored: true
+                        }
+                        Text {
+                            id: warningText
+                            objectName: "healthWarningText"
+                            width: Math.min(implicitWidth, warning.parent.width - 24 - 22)
+                            text: qsTranslate("DorezVorn", "Health data is unavailable on this device.")
+                            color: Theme.warningText
+                            font: Fonts.rounded(14, 0)
+                            wrapMode: Text.Wrap
+                            Accessible.ignored: true
+                        }
+                    }
+                }
+            }
+
+            // Today's ring with the figure, the steps and the goal inside, and the celebration.
+            Item {
+                objectName: "ringSection"
+                width: parent.width
+                height: 266
+
+                ActivityRing {
+                    id: ring
+                    objectName: "activityRing"
+                    anchors.centerIn: parent
+                    width: 266
+                    height: 266
+                    ringWidth: 18
+                    percent: home.vm.progress
+                    backgroundColor: home.ringColors[2]
+                    foregroundColors: [home.ringColors[0], home.ringColors[1]]
+                    startAngle: -90
+                }
+
+                Column {
+                    anchors.centerIn: parent
+                    width: 200
+
+                    SymbolImage {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 40
+                        height: 40
+                        name: "figure.walk"
+                        color: home.ringColors[1]
+                        Accessible.ignored: true
+                    }
+
+                    // Shrinks to half size at most so wide numbers fit the box.
+                    Item {
+                        width: 200
+                        height: 72
+                        Text {
+                            objectName: "stepsText"
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                            width: parent.width
+                            height: parent.height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignTop
+                            text: home.vm.stepsText
+                            color: Theme.primaryText
+                            font: Fonts.rounded(60, 0)
+                            fontSizeMode: Text.Fit
+                            minimumPointSize: font.pointSize / 2
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: home.vm.stepsAccessibilityText
+                        }
+                    }
+
+                    Item {
+                        width: 200
+                        height: 20
+                        VornButton {
+                            objectName: "goalRow"
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                            width: goalRow.implicitWidth + 8
+                            height: goalRow.implicitHeight
+                            accessibleName: home.vm.dailyGoalAccessibilityText
+                            onClicked: {
+                                home.vm.didTapGoal()
+                                Navigation.pushScreen("EditGoalView", home.vm.makeEditGoalViewModel())
+                            }
+
+                            Row {
+                                id: goalRow
+                                anchors.centerIn: parent
+                                spacing: 6
+                                Accessible.ignored: true
+                                Text {
+                                    text: qsTranslate("DorezVorn", "Goal")
+                                    color: home.ringColors[1]
+                                    font: Fonts.rounded(17, 1)
+                                    Accessible.ignored: true
+                                }
+                                Text {
+                                    objectName: "goalText"
+                                    text: home.vm.goalText
+                                    color: home.ringColors[1]
+                                    font: Fonts.rounded(17, 1)
+                                    Accessible.ignored: true
+                                }
+                                SymbolImage {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 8
+                                    height: 13
+                                    name: "chevron.forward"
+                                    color: home.ringColors[1]
+                                    Accessible.ignored: true
+                                }
+                            }
+                        }
+                    }
+
+                    Item { width: 1; height: 20 }
+                }
+
+                ConfettiBurst {
+                    objectName: "confetti"
+                    anchors.centerIn: parent
+                    width: 1
+                    height: 1
+                    counter: home.vm.confettiCounter
+                }
+            }
+
+            SegmentControlView {
+                objectName: "periodSelector"
+                width: parent.width
+                categories: home.vm.categories
+                titles: home.vm.categoryTitles
+                selectedCategory: home.vm.selectedCategory
+                onCategoryPicked: (category) => home.vm.selectedCategory = category
+            }
+
+            ListSection {
+                objectName: "summarySection"
+                SummaryReportView {
+                    x: 16
+                    width: parent.width - 32
+                    topPadding: 8
+                    bottomPadding: 8
+                    items: home.vm.summaryReportItems
+                }
+            }
+
+            ListSection {
+                objectName: "chartSection"
+                visible: home.vm.isHealthAvailable
+                Loader {
+                    width: parent.width
+                    height: 215
+                    active: home.vm.isHealthAvailable
+                    sourceComponent: Item {
+                        // Made once for the chart's life; held here so it lives as long.
+                        readonly property var chartModel: home.vm.makeChartViewModel()
+                        StepsChartView {
+                            objectName: "stepsChart"
+                            anchors { fill: parent; topMargin: 16; leftMargin: 4; bottomMargin: 8 }
+                            vm: parent.chartModel
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

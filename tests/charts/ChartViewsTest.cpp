@@ -1,0 +1,120 @@
+#include "charts/HistoryChartViewModel.h"
+#include "home/QmlScreen.h"
+#include "support/HealthFixture.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace dv;
+using test::HealthFixture;
+using test::QmlScreen;
+
+namespace {
+
+const QByteArray stepsChart = "import DorezVorn\nStepsChartView {}\n";
+
+QString accessibleName(QQuickItem* item) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(item);
+    return interface ? interface->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+// A chart of `category` over the records seeded so far, drawn 358 x 215 like the home screen's card.
+struct ChartScreen {
+    explicit ChartScreen(HealthFixture& health, StepRecord::Category category) : screen({358, 215}) {
+        health.manager().setLastSentCategory(category);
+        health.loadRecords(category);
+        HealthFixture::settle();
+        screen.load(stepsChart, {{"vm", QVariant::fromValue(&chart)}});
+    }
+    QQuickItem* bar(int index) const { return screen.find(QStringLiteral("bar%1").arg(index)); }
+    QQuickItem* label(int index) const { return screen.find(QStringLiteral("barLabel%1").arg(index)); }
+    double plotHeight() const { return screen.find("chartPlot")->height(); }
+    double plotWidth() const { return screen.find("chartPlot")->width(); }
+
+    HistoryChartViewModel chart;
+    QmlScreen screen;
+};
+
+} // namespace
+
+TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-11T08:00:00Z", "2024-03-11T09:00:00Z", 300);   // 3 %: the 5 % floor
+    health.addSteps("2024-03-12T08:00:00Z", "2024-03-12T09:00:00Z", 5000);  // the middle line
+    health.addSteps("2024-03-13T08:00:00Z", "2024-03-13T09:00:00Z", 15000); // 150 %: the top line
+    health.addSteps("2024-03-14T08:00:00Z", "2024-03-14T09:00:00Z", 0);
+    ChartScreen chart(health, StepRecord::Category::weekly);
+    ASSERT_EQ(chart.chart.barChartItems().size(), 4);
+
+    const double height = chart.plotHeight();
+    EXPECT_NEAR(chart.bar(0)->height(), height * 0.05, 0.01);
+    EXPECT_NEAR(chart.bar(1)->height(), height * 0.5, 0.01);
+    EXPECT_NEAR(chart.bar(2)->height(), height, 0.01);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(chart.bar(i)->width(), 40);
+        EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 4);
+        EXPECT_EQ(accessibleName(chart.bar(i)), chart.chart.barChartItems()[i].accessibilityLabelString);
+        EXPECT_EQ(chart.label(i)->property("color").value<QColor>().alpha(), 255) << "weekly labels all show";
+    }
+    // The middle grid line sits where a 50 % bar ends, with its label.
+    const QQuickItem* middle = chart.screen.find("gridLine1");
+    EXPECT_NEAR(middle->mapToItem(chart.screen.find("chartPlot"), QPointF(0, middle->height() / 2)).y(),
+                height * 0.5, 0.5);
+    EXPECT_EQ(chart.screen.find("axisLabel1")->property("text").toString(), "5.0K");
+    EXPECT_EQ(chart.screen.find("axisLabel2")->property("text").toString(), "10.0K");
+    EXPECT_FALSE(chart.screen.find("chartEmptyState")->isVisible());
+}
+
+TEST(HistoryChartView, SevenBarsShareThePlotWidth) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    for (int day = 9; day <= 15; ++day) {
+        const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        health.addSteps(start.constData(), end.constData(), 1000 * day);
+    }
+    ChartScreen chart(health, StepRecord::Category::weekly);
+    ASSERT_EQ(chart.chart.barChartItems().size(), 7);
+    EXPECT_NEAR(chart.bar(3)->width(), chart.plotWidth() / 7 * 0.6, 0.01);
+    EXPECT_EQ(chart.bar(3)->property("radius").toDouble(), 4);
+    // Bars stand in their slots from the leading edge, each centred in its slot.
+    EXPECT_NEAR(chart.bar(0)->mapToItem(chart.screen.find("chartPlot"), QPointF(0, 0)).x(),
+                chart.plotWidth() / 7 * 0.2, 0.01);
+}
+
+TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {
+    HealthFixture health({.now = "2024-03-31T20:00:00Z"});
+    for (int day = 1; day <= 31; ++day) {
+        const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        health.addSteps(start.constData(), end.constData(), 400 * day);
+    }
+    ChartScreen chart(health, StepRecord::Category::monthly);
+    ASSERT_EQ(chart.chart.barChartItems().size(), 31);
+    for (int i = 0; i < 31; ++i) {
+        QQuickItem* label = chart.label(i);
+        const int day = label->property("text").toString().toInt();
+        EXPECT_EQ(day, i + 1);
+        EXPECT_EQ(label->property("color").value<QColor>().alpha(), day % 2 ? 0 : 255) << day;
+        EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 2);
+    }
+    EXPECT_NEAR(chart.bar(0)->width(), chart.plotWidth() / 31 * 0.6, 0.01);
+}
+
+TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    ChartScreen chart(health, StepRecord::Category::monthly);
+    ASSERT_TRUE(chart.chart.showsEmptyState());
+    QQuickItem* empty = chart.screen.find("chartEmptyState");
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(chart.screen.find("historyChart")->isVisible());
+    EXPECT_GE(empty->height(), 215);
+    EXPECT_EQ(chart.screen.find("emptyTitle")->property("text").toString(), "No data");
+    EXPECT_EQ(chart.screen.find("emptySubtitle")->property("text").toString(),
+              "Start walking to see your chart here.");
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(empty);
+    ASSERT_TRUE(interface);
+    EXPECT_EQ(interface->role(), QAccessible::StaticText);
+    EXPECT_EQ(interface->text(QAccessible::Name), "No data. Start walking to see your chart here.");
+    EXPECT_EQ(interface->childCount(), 0) << "the two texts are not read again";
+}

@@ -1,0 +1,242 @@
+#include "activity/UserDefaults.h"
+#include "analytics/AnalyticsEvent.h"
+#include "charts/HistoryChartViewModel.h"
+#include "container/InjectedValues.h"
+#include "home/HomeViewModel.h"
+#include "home/QmlScreen.h"
+#include "host/AppThemeManager.h"
+#include "host/ScreenNavigation.h"
+#include "settings/SettingsCoordinator.h"
+#include "support/HealthFixture.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace dv;
+using test::HealthFixture;
+using test::QmlScreen;
+
+namespace {
+
+const QByteArray homeView = "import DorezVorn\nHomeView {}\n";
+
+QAccessibleInterface* accessible(QQuickItem* item) {
+    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(item);
+    EXPECT_TRUE(interface) << item->objectName().toStdString();
+    return interface;
+}
+
+void press(QQuickItem* item) {
+    QAccessibleInterface* interface = accessible(item);
+    ASSERT_TRUE(interface && interface->actionInterface());
+    interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The home screen over the fixture's store, with the view model and coordinator the initial
+// flow would give it.
+struct HomeScreen {
+    explicit HomeScreen(QSize size = {390, 844}) : screen(size) {
+        screen.load(homeView, {{"vm", QVariant::fromValue(&home)},
+                               {"settingsCoordinator", QVariant::fromValue(&coordinator)}});
+        HealthFixture::settle();
+    }
+    QQuickItem* find(const char* name) const { return screen.find(QString::fromLatin1(name)); }
+
+    HomeViewModel home;
+    SettingsCoordinator coordinator{InjectedValues::userDefaults().get()};
+    QmlScreen screen;
+};
+
+} // namespace
+
+TEST(HomeView, ShowsTheWarningAndNoChartWhileReadingIsNotSetUp) {
+    HealthFixture health({.answered = false});
+    HomeScreen screen;
+    QQuickItem* warning = screen.find("healthWarningRow");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(screen.find("healthWarningText")->property("text").toString(),
+              "Health data is unavailable on this device.");
+    QQuickItem* list = screen.find("homeList");
+    EXPECT_LT(warning->mapToItem(list, QPointF()).y(), screen.find("ringSection")->mapToItem(list, QPointF()).y())
+        << "the warning is the first row";
+    EXPECT_FALSE(screen.find("chartSection")->isVisible());
+}
+
+TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 8421);
+    HomeScreen screen;
+    EXPECT_FALSE(screen.find("healthWarningRow")->isVisible());
+    EXPECT_TRUE(screen.find("chartSection")->isVisible());
+    EXPECT_TRUE(screen.find("stepsChart")->isVisible());
+
+    // The title, the steps spoken with the goal, the goal row as one button.
+    EXPECT_EQ(screen.find("screenTitle")->property("text").toString(), "Dorez Vorn");
+    QQuickItem* steps = screen.find("stepsText");
+    EXPECT_EQ(steps->property("text").toString(), "8421");
+    EXPECT_EQ(accessible(steps)->text(QAccessible::Name), "8421 steps out of 10000");
+    QAccessibleInterface* goal = accessible(screen.find("goalRow"));
+    EXPECT_EQ(goal->role(), QAccessible::Button);
+    EXPECT_EQ(goal->text(QAccessible::Name), "Daily goal: 10000");
+    EXPECT_EQ(goal->childCount(), 0);
+    EXPECT_EQ(screen.find("goalText")->property("text").toString(), "10 000");
+    EXPECT_EQ(accessible(screen.find("vornAIButton"))->text(QAccessible::Name), "Vorn AI Home Button");
+
+    // Calories and distance rows, each spoken as one text.
+    QAccessibleInterface* calories = accessible(screen.find("summaryRow0"));
+    EXPECT_EQ(calories->role(), QAccessible::StaticText);
+    EXPECT_TRUE(calories->text(QAccessible::Name).startsWith("Calories, "));
+    EXPECT_TRUE(accessible(screen.find("summaryRow1"))->text(QAccessible::Name).startsWith("Distance, "));
+}
+
+TEST(HomeView, AStepCountTooWideShrinksToFitItsBox) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 1234567);
+    HomeScreen screen;
+    QQuickItem* steps = screen.find("stepsText");
+    ASSERT_EQ(steps->property("text").toString(), "1234567");
+    EXPECT_LE(steps->property("contentWidth").toDouble(), 200);
+    EXPECT_LE(steps->property("contentHeight").toDouble(), 72);
+    EXPECT_GT(steps->property("contentWidth").toDouble(), 100) << "no smaller than half size";
+}
+
+TEST(HomeView, TheGoalRowOpensTheEditorAndComingBackReloads) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    HomeScreen screen;
+    auto* navigation = ScreenNavigator::create(nullptr, nullptr);
+    ASSERT_EQ(navigation->depth(), 0);
+    EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeEnd), 1) << "the first appearance";
+
+    press(screen.find("goalRow"));
+    EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapGoal), 1);
+    EXPECT_EQ(navigation->topScreen(), "EditGoalView");
+    EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeStart), 1) << "covered by the editor";
+
+    navigation->pop();
+    EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeEnd), 2) << "appearing again";
+
+    // The keyboard reaches the same row.
+    QQuickItem* goal = screen.find("goalRow");
+    goal->forceActiveFocus();
+    QTest::keyClick(&screen.screen.window(), Qt::Key_Space);
+    EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapGoal), 2);
+    navigation->pop();
+}
+
+TEST(HomeView, TheAIButtonReportsItsTap) {
+    HealthFixture health;
+    HomeScreen screen;
+    QTest::mouseClick(&screen.screen.window(), Qt::LeftButton, {}, test::centerOf(screen.find("vornAIButton")));
+    EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapVornAI), 1);
+}
+
+TEST(HomeView, SwitchingPeriodsRedrawsTheChart) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-13T08:00:00Z", "2024-03-13T09:00:00Z", 5000);
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 6000);
+    health.addSteps("2024-03-15T13:00:00Z", "2024-03-15T14:00:00Z", 2000);
+    HomeScreen screen;
+    auto names = [&screen] {
+        QStringList list;
+        for (const auto& item : screen.find("historyChart")->property("vm").value<HistoryChartViewModel*>()->barChartItems())
+            list << item.name;
+        return list;
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return names().size() >= 2; }));
+    EXPECT_NE(names(), (QStringList{"Wed", "Fri"})) << "hours of today";
+
+    QQuickItem* weekly = screen.find("segment1");
+    QAccessibleInterface* segment = accessible(weekly);
+    EXPECT_EQ(segment->role(), QAccessible::PageTab);
+    EXPECT_EQ(segment->text(QAccessible::Name), "Weekly");
+    EXPECT_FALSE(segment->state().selected);
+    EXPECT_TRUE(accessible(screen.find("segment0"))->state().selected);
+
+    QTest::mouseClick(&screen.screen.window(), Qt::LeftButton, {}, test::centerOf(weekly));
+    HealthFixture::settle();
+    EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::weekly);
+    EXPECT_TRUE(accessible(weekly)->state().selected);
+    EXPECT_TRUE(test::waitUntil([&] { return names() == QStringList{"Wed", "Fri"}; })) << names().join(' ').toStdString();
+    EXPECT_EQ(screen.find("barLabel1")->property("text").toString(), "Fri");
+
+    // Arrow keys move the choice.
+    screen.find("segmentControl")->forceActiveFocus();
+    QTest::keyClick(&screen.screen.window(), Qt::Key_Right);
+    HealthFixture::settle();
+    EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::monthly);
+    QTest::keyClick(&screen.screen.window(), Qt::Key_Left);
+    QTest::keyClick(&screen.screen.window(), Qt::Key_Left);
+    HealthFixture::settle();
+    EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::today);
+}
+
+TEST(HomeView, ReachingTheGoalFiresOneBurstPerIncrease) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);
+    HomeScreen screen;
+    QQuickItem* confetti = screen.find("confetti");
+    ASSERT_EQ(screen.home.confettiCounter(), 1);
+    EXPECT_EQ(confetti->property("burstCount").toInt(), 1);
+    EXPECT_TRUE(test::waitUntil([&] { return !confetti->property("idle").toBool(); }));
+
+    screen.home.onAppear();
+    HealthFixture::settle();
+    EXPECT_EQ(confetti->property("burstCount").toInt(), 1) << "not again the same day";
+
+    screen.home.setConfettiCounter(2);
+    EXPECT_EQ(confetti->property("burstCount").toInt(), 2);
+    screen.home.setConfettiCounter(0);
+    EXPECT_EQ(confetti->property("burstCount").toInt(), 2) << "a lower counter fires nothing";
+}
+
+TEST(HomeView, OnAWideDisplayTheListIsCentredAndAtMost540Wide) {
+    HealthFixture health;
+    HomeScreen screen({1024, 768});
+    QQuickItem* ring = screen.find("ringSection");
+    const QPointF left = ring->mapToScene(QPointF(0, 0));
+    EXPECT_EQ(ring->width(), 540);
+    EXPECT_NEAR(left.x(), (1024 - 540) / 2.0, 0.5);
+}
+
+// Draws the screen with a week of walking in both appearances on a phone and a tablet, into
+// screens/ under the test's working folder, and checks that the ring is drawn in its colours.
+TEST(HomeView, DrawsInBothAppearancesOnPhoneAndTablet) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    const int hours[][2] = {{7, 900}, {8, 1800}, {9, 400}, {12, 1500}, {13, 700}, {16, 2100}, {17, 1021}};
+    for (const auto& [hour, steps] : hours) {
+        const QByteArray start = QStringLiteral("2024-03-15T%1:05:00Z").arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end = QStringLiteral("2024-03-15T%1:50:00Z").arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
+        health.addSteps(start.constData(), end.constData(), steps);
+    }
+    health.addDistance("2024-03-15T07:00:00Z", "2024-03-15T17:59:00Z", 6120);
+    health.addEnergy("2024-03-15T07:00:00Z", "2024-03-15T17:59:00Z", 342);
+    for (int day = 9; day <= 14; ++day) {
+        const QByteArray start = QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end = QStringLiteral("2024-03-%1T10:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        health.addSteps(start.constData(), end.constData(), 2500 + (day * 2371) % 10000);
+    }
+    auto& theme = AppThemeManager::shared();
+    for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
+        for (const bool dark : {false, true}) {
+            theme.setDark(dark);
+            HomeScreen screen(size);
+            screen.home.setSelectedCategory(size.width() > 500 ? StepRecord::Category::weekly
+                                                                : StepRecord::Category::today);
+            HealthFixture::settle();
+            test::waitUntil([&] { return screen.find("ringArc")->property("visible").toBool(); });
+            QQuickItem* ring = screen.find("activityRing");
+            // Let the ring's sweep finish.
+            test::waitUntil([&] { return ring->property("shownPercent") == ring->property("percent"); });
+            const QImage picture = screen.screen.grab();
+            const QPoint top = ring->mapToScene(QPointF(133, 9)).toPoint();
+            EXPECT_NE(picture.pixelColor(top), picture.pixelColor(top - QPoint(0, 20))) << "the arc at twelve";
+            screen.screen.savePicture(QStringLiteral("home-%1x%2-%3")
+                                          .arg(size.width())
+                                          .arg(size.height())
+                                          .arg(dark ? "dark" : "light"));
+        }
+    }
+    theme.setDark(false);
+}
