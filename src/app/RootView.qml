@@ -10,7 +10,16 @@ Item {
 
     // Screen name -> page. Every page has `required property <ViewModel> vm`.
     readonly property var screens: ({
+        "HomeView": homeView,
+        "SettingsView": settingsView,
+        "EditGoalView": editGoalView,
+        "EditUnitView": editUnitView
     })
+
+    Component { id: homeView; HomeView {} }
+    Component { id: settingsView; SettingsView {} }
+    Component { id: editGoalView; EditGoalView {} }
+    Component { id: editUnitView; EditUnitView {} }
     // Where the home screen starts (see InitialView).
     property int homePeriod: -1
     property string openedScreen

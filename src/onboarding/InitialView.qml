@@ -52,6 +52,10 @@ FocusScope {
         focus: active
         // The home screen keeps the view model and the settings it was made with for its life.
         sourceComponent: FocusScope {
+            id: homeScope
+            // Held here so the collector keeps them as long as the home screen.
+            property var homeViewModel
+            property var settingsCoordinator
             focus: true
             Component.onCompleted: {
                 const home = view.screens["HomeView"]
@@ -59,8 +63,8 @@ FocusScope {
                     console.error("No screen is registered as HomeView")
                     return
                 }
-                const homeViewModel = view.vm.makeHomeViewModel()
-                const settingsCoordinator = view.vm.makeSettingsCoordinator()
+                homeViewModel = view.vm.makeHomeViewModel()
+                settingsCoordinator = view.vm.makeSettingsCoordinator()
                 if (view.homePeriod >= 0)
                     homeViewModel.selectedCategory = view.homePeriod
                 home.createObject(this, {
