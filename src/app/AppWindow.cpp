@@ -35,7 +35,7 @@ int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
     // The window answers the health store's access prompts with its own sheet.
-    InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>());
+    InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>(nullptr));
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;
