@@ -37,7 +37,7 @@ int runAppWindow(const GlobalOptions& options) {
     Fonts::registerBundledFonts();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
     // The window answers the health store's access prompts with its own sheet.
-    InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>());
+    InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>(nullptr));
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;

@@ -18,7 +18,7 @@ HealthAccessSheet* HealthAccessSheet::create(QQmlEngine*, QJSEngine*) {
     // that is never asked.
     auto* sheet = dynamic_cast<HealthAccessSheet*>(InjectedValues::healthAccessPrompter().get().get());
     if (!sheet)
-        return new HealthAccessSheet();
+        return new HealthAccessSheet(nullptr);
     QJSEngine::setObjectOwnership(sheet, QJSEngine::CppOwnership);
     return sheet;
 }

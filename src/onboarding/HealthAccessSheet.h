@@ -27,7 +27,8 @@ class HealthAccessSheet : public QObject, public AuthorizationPrompter {
     Q_PROPERTY(QList<bool> switches READ switches NOTIFY switchesChanged)
 
 public:
-    explicit HealthAccessSheet(QObject* parent = nullptr);
+    // No default: QML must make the singleton through create(), never a second sheet of its own.
+    explicit HealthAccessSheet(QObject* parent);
 
     static HealthAccessSheet* create(QQmlEngine*, QJSEngine*);
 

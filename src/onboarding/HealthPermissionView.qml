@@ -56,6 +56,7 @@ ScreenPage {
                 Text {
                     objectName: "permissionTitle"
                     x: 20
+                    topPadding: 12
                     width: parent.width - 40
                     text: page.vm.titleText
                     color: Theme.primaryText
@@ -107,7 +108,6 @@ ScreenPage {
                     width: Math.min(parent.width - 64, maximumWidth)
                     buttonTitle: page.vm.buttonText
                     enabled: !page.vm.isButtonDisabled
-                    focus: true
                     onClicked: page.vm.requestAccess()
                 }
             }
