@@ -19,6 +19,8 @@ LocalizedContainer {
         visible: !card.vm.showsEmptyState
         width: card.width
         height: card.height
-        vm: card.vm.chartDataSource()
+        // The model is its own chart data source; handed on directly, since an object returned
+        // from a call would become the script engine's to delete.
+        vm: card.vm
     }
 }

@@ -14,9 +14,16 @@ LocalizedContainer {
     // The screen is the stack's root: it appears whenever it is visible with nothing pushed over
     // it, so every return from a pushed screen reloads too.
     readonly property bool shown: visible && Navigation.depth === 0
-    onShownChanged: shown ? vm.onAppear() : vm.onDisappear()
-    Component.onCompleted: if (shown) vm.onAppear()
-    Component.onDestruction: if (shown && vm) vm.onDisappear()
+    property bool appeared: false
+    function followAppearance() {
+        if (shown === appeared)
+            return
+        appeared = shown
+        appeared ? vm.onAppear() : vm.onDisappear()
+    }
+    onShownChanged: followAppearance()
+    Component.onCompleted: followAppearance()
+    Component.onDestruction: if (appeared && vm) vm.onDisappear()
 
     ScreenPage {
         id: page

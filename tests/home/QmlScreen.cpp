@@ -5,9 +5,13 @@
 #include <QAccessible>
 #include <QDir>
 #include <QQmlComponent>
+#include <QQmlExtensionPlugin>
 #include <QSGRendererInterface>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+// The app's QML module is a static plugin.
+Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
 
 namespace dv::test {
 
@@ -44,16 +48,19 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
 
 } // namespace
 
-QmlScreen::QmlScreen(QSize size) {
+QmlScreen::Setup::Setup() {
     loggedWarnings().clear();
     previousHandler() = qInstallMessageHandler(&recordWarnings);
-    static const bool fontsRegistered = [] {
+    static const bool onceForTheProgram = [] {
         Fonts::registerBundledFonts();
         QAccessible::setActive(true);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return true;
     }();
-    Q_UNUSED(fontsRegistered);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    Q_UNUSED(onceForTheProgram);
+}
+
+QmlScreen::QmlScreen(QSize size) {
     window_.resize(size);
     window_.setColor(Qt::white);
 }
@@ -67,6 +74,10 @@ QmlScreen::~QmlScreen() {
 QQuickItem* QmlScreen::load(const QByteArray& qml, const QVariantMap& properties) {
     QQmlComponent component(&engine_);
     component.setData(qml, QUrl());
+    if (!component.isReady()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
     QObject* object = component.createWithInitialProperties(properties);
     if (!object) {
         ADD_FAILURE() << component.errorString().toStdString();

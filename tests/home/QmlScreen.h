@@ -34,6 +34,10 @@ public:
     void savePicture(const QString& name);
 
 private:
+    // Set up before the window exists: warnings are recorded, fonts and the software renderer are in place.
+    struct Setup {
+        Setup();
+    } setup_;
     QQmlEngine engine_;
     QQuickWindow window_;
     std::unique_ptr<QQuickItem> root_;
