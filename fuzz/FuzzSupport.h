@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 // An import that runs out of file space is one clear error and stores nothing.
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/defaults/KeyValueStore.h"
-#include "platform/healthstore/Sqlite.h"
+#include "platform/sqlite/Sqlite.h"
 #include "support/ProgramRun.h"
 #include "support/TestProfile.h"
 
