@@ -2,11 +2,13 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppInstanceChannel.h"
-#include "app/DeepLinkManager.h"
 #include "app/SceneDelegate.h"
+#include "app/TrackerViewController.h"
 #include "app/cli/CommandLine.h"
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
 #include "host/Fonts.h"
+#include "platform/appearance/ColorSchemePortal.h"
 #include "platform/profile/Profile.h"
 
 #include <QGuiApplication>
@@ -18,15 +20,35 @@
 
 namespace dv {
 
+namespace {
+
+// Web links are activities to continue; links of the app's scheme are URLs to open.
+bool isWebLink(const QUrl& url) {
+    return url.scheme() == QLatin1String("https");
+}
+
+SceneConnectionOptions connectionOptions(const std::optional<QUrl>& launchLink) {
+    SceneConnectionOptions options;
+    if (launchLink && isWebLink(*launchLink))
+        options.userActivities.append(UserActivity{*launchLink});
+    else if (launchLink)
+        options.urlContexts.append(*launchLink);
+    return options;
+}
+
+} // namespace
+
 int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
+    const ColorSchemePortal colorSchemePortal(QDBusConnection::sessionBus());
+    AppThemeManager::shared().followColorScheme(colorSchemePortal);
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;
-    sceneDelegate.willConnect(options.launchLink);
 
     QQmlApplicationEngine engine;
+    engine.addImportPath(QString::fromLatin1(qmlImportPath));
     int status = 0;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, qApp, [&status] {
         status = 1;
@@ -38,14 +60,17 @@ int runAppWindow(const GlobalOptions& options) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
-    // The root window is the app's UI: links wait only until it has the focus.
-    DeepLinkManager::shared()->setAppUILoaded();
+    sceneDelegate.willConnect(window, connectionOptions(options.launchLink));
+    TrackerViewController tracker(window);
 
     AppInstanceServer instanceServer(InjectedValues::profile().get()->directory());
     if (instanceServer.listen()) {
         QObject::connect(&instanceServer, &AppInstanceServer::linkReceived, window,
                          [&sceneDelegate, window](const QUrl& url) {
-                             sceneDelegate.openURLContexts(url);
+                             if (isWebLink(url))
+                                 sceneDelegate.continueUserActivity(UserActivity{url});
+                             else
+                                 sceneDelegate.openURLContexts(url);
                              window->raise();
                              window->requestActivate();
                          });

@@ -7,6 +7,7 @@ Window {
     width: 390
     height: 844
     visible: true
+    color: Theme.backgroundGradientBottom
     title: root.title
     LayoutMirroring.enabled: Localization.isRightToLeft
     LayoutMirroring.childrenInherit: true
@@ -15,35 +16,48 @@ Window {
         id: root
     }
 
-    Rectangle {
+    // The host's welcome page the first time, then the app's UI.
+    OnboardingContainer {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.backgroundGradientTop }
-            GradientStop { position: 1.0; color: Theme.backgroundGradientBottom }
-        }
+        focus: true
+        appUI: appUIComponent
     }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    Component {
+        id: appUIComponent
 
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.title
-            color: Theme.primaryText
-            font: Fonts.vornTitle3Semibold
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.goalText
-            color: Theme.accent
-            font: Fonts.vornBodySemibold
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.unitText
-            color: Theme.secondaryText
-            font: Fonts.vornSubheadlineRegular
+        Item {
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.backgroundGradientTop }
+                    GradientStop { position: 1.0; color: Theme.backgroundGradientBottom }
+                }
+            }
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 12
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.title
+                    color: Theme.primaryText
+                    font: Fonts.vornTitle3Semibold
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.goalText
+                    color: Theme.accent
+                    font: Fonts.vornBodySemibold
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.unitText
+                    color: Theme.secondaryText
+                    font: Fonts.vornSubheadlineRegular
+                }
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
 #include "StdoutCapture.h"

@@ -1,4 +1,5 @@
 #include "app/AppWindow.h"
+#include "app/SceneDelegate.h"
 #include "host/Fonts.h"
 #include "support/TestProfile.h"
 
@@ -33,6 +34,7 @@ struct WarningLog {
 TEST(QmlSelfTest, EveryQmlFileCompilesWithoutWarnings) {
     test::TestProfile profile;
     QQmlEngine engine;
+    engine.addImportPath(QString::fromLatin1(qmlImportPath));
     WarningLog log(engine);
     int files = 0;
     QDirIterator it(":/DorezVorn", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
@@ -46,21 +48,24 @@ TEST(QmlSelfTest, EveryQmlFileCompilesWithoutWarnings) {
     EXPECT_TRUE(log.messages.isEmpty()) << qPrintable(log.messages.join('\n'));
 }
 
-TEST(QmlSelfTest, MainWindowLoadsAndShowsTheGoalAndUnit) {
+TEST(QmlSelfTest, MainWindowLoadsAndShowsTheWelcomePage) {
     test::TestProfile profile;
     Fonts::registerBundledFonts();
     QQmlApplicationEngine engine;
+    engine.addImportPath(QString::fromLatin1(qmlImportPath));
     WarningLog log(engine);
     engine.load(QUrl(QString::fromLatin1(mainQmlUrl)));
     ASSERT_EQ(engine.rootObjects().size(), 1);
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     ASSERT_NE(window, nullptr);
+    SceneDelegate scene;
+    scene.willConnect(window, {});
     EXPECT_EQ(window->title(), "Dorez Vorn");
     EXPECT_EQ(window->width(), 390);
     EXPECT_EQ(window->height(), 844);
     ASSERT_TRUE(test::waitUntil([&] { return window->isExposed(); }));
     const QImage image = window->grabWindow();
     ASSERT_FALSE(image.isNull());
-    EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(195, 400)) << "text drawn over the gradient";
+    EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(195, 400)) << "the page drawn over the gradient";
     EXPECT_TRUE(log.messages.isEmpty()) << qPrintable(log.messages.join('\n'));
 }
