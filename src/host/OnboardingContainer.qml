@@ -19,6 +19,7 @@ FocusScope {
         active: container.showsWelcome
         focus: active
         sourceComponent: WelcomePage {
+            focus: true
             title: OnboardingContainerController.welcomeTitle
             message: OnboardingContainerController.welcomeMessage
             continueTitle: OnboardingContainerController.continueTitle

@@ -45,7 +45,9 @@ void OnboardingContainerViewController::start(QQuickWindow* window) {
     emit textsChanged();
     window_ = window;
     appRoot_ = nullptr;
+    // A window of an earlier start may still show a page; the new start begins from nothing.
     page_ = Page::none;
+    emit pageChanged();
     if (InjectedValues::userDefaults().get()->boolean(welcomeShownKey).value_or(false)) {
         swapRootToMain();
         return;

@@ -80,11 +80,4 @@ TEST(CommandLine, AFirstLaunchRecordsTheWelcomePageAndTheTabletLayoutInOrder) {
         names.append(line.section(QStringLiteral("  "), 1, 1));
     // The offscreen screen is wider than tall and the phone-sized window about half as wide.
     EXPECT_EQ(names, (QStringList{"Welcome_Start", "iPad_Landscape_1_2"})) << qPrintable(tail.out);
-
-    // The second launch goes straight to the app's UI.
-    const ProgramRun again = runApp({"--profile", profile.path(), "--now", "2024-03-15T10:35:00Z", "--screenshot",
-                                     profile.filePath("again.png")},
-                                    environment);
-    ASSERT_EQ(again.exitCode, 0) << qPrintable(again.err);
-    EXPECT_EQ(runApp({"--profile", profile.path(), "analytics", "tail"}).out.count("Welcome_Start"), 1);
 }

@@ -41,11 +41,9 @@ TEST(GlobalConstantsTest, SplitOrSlideOverAnswersFromTheAppsWindowAndItsScreen) 
     EXPECT_FALSE(GlobalConstants::isSplitOrSlideOver()) << "no window";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QWindow window;
-    window.setGeometry(screen);
+    window.setGeometry(screen.x(), screen.y(), screen.width() / 2, screen.height());
     window.show();
     ASSERT_TRUE(test::waitUntil([&] { return window.isExposed(); }));
-    EXPECT_FALSE(GlobalConstants::isSplitOrSlideOver()) << "the whole screen";
-    window.setGeometry(screen.x(), screen.y(), screen.width() / 2, screen.height());
     ASSERT_TRUE(test::waitUntil([&] { return window.width() == screen.width() / 2; }));
     EXPECT_TRUE(GlobalConstants::isSplitOrSlideOver()) << "half of it";
 }

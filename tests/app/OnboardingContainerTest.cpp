@@ -144,30 +144,37 @@ TEST_F(OnboardingContainerTest, TheContinueButtonIsAnAccessibleFocusedButtonForE
     EXPECT_EQ(message->role(), QAccessible::StaticText);
     EXPECT_FALSE(message->text(QAccessible::Name).isEmpty());
 
-    // Each way of pressing it, on a profile that has not seen the page yet.
-    const std::pair<const char*, std::function<void()>> presses[] = {
-        {"Enter", [&] { QTest::keyClick(run.window, Qt::Key_Enter); }},
-        {"Space", [&] { QTest::keyClick(run.window, Qt::Key_Space); }},
-        {"screen reader", [&] {
-             QAccessibleInterface* current = QAccessible::queryAccessibleInterface(run.find("welcomeContinueButton"));
-             current->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(run.warnings.isEmpty()) << qPrintable(run.warnings.join('\n'));
+}
+
+TEST(OnboardingContainerInputTest, EveryWayOfPressingContinueSwapsToTheAppUI) {
+    const std::pair<const char*, std::function<void(AppRun&)>> presses[] = {
+        {"Enter", [](AppRun& run) { QTest::keyClick(run.window, Qt::Key_Enter); }},
+        {"Return", [](AppRun& run) { QTest::keyClick(run.window, Qt::Key_Return); }},
+        {"Space", [](AppRun& run) { QTest::keyClick(run.window, Qt::Key_Space); }},
+        {"screen reader", [](AppRun& run) {
+             QAccessible::queryAccessibleInterface(run.find("welcomeContinueButton"))
+                 ->actionInterface()
+                 ->doAction(QAccessibleActionInterface::pressAction());
          }},
-        {"click", [&] {
-             QQuickItem* current = run.find("welcomeContinueButton");
+        {"click", [](AppRun& run) {
+             QQuickItem* button = run.find("welcomeContinueButton");
              QTest::mouseClick(run.window, Qt::LeftButton, {},
-                               current->mapToScene(QPointF(current->width() / 2, current->height() / 2)).toPoint());
+                               button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
          }},
     };
     for (const auto& [input, press] : presses) {
-        InjectedValues::userDefaults().get()->remove(OnboardingContainerViewController::welcomeShownKey);
-        OnboardingContainerViewController::shared().start(run.window);
-        ASSERT_EQ(OnboardingContainerViewController::shared().page(), Page::welcome) << input;
-        ASSERT_TRUE(waitUntil([&] { return run.find("welcomeContinueButton") != nullptr; })) << input;
-        press();
+        // A profile that has not seen the page yet.
+        test::TestProfile profile;
+        InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus()));
+        AppRun run;
+        ASSERT_TRUE(run.activate()) << input;
+        ASSERT_NE(run.find("welcomeContinueButton"), nullptr) << input;
+        press(run);
         EXPECT_EQ(OnboardingContainerViewController::shared().page(), Page::appUI) << input;
-        EXPECT_TRUE(welcomeSeen()) << input;
+        EXPECT_TRUE(DeepLinkManager::shared()->appUILoaded()) << input;
+        EXPECT_TRUE(run.warnings.isEmpty()) << input << qPrintable(run.warnings.join('\n'));
     }
-    EXPECT_TRUE(run.warnings.isEmpty()) << qPrintable(run.warnings.join('\n'));
 }
 
 TEST_F(OnboardingContainerTest, ALaunchLinkIsDeliveredAfterTheSwapAndTheNextActivationOnly) {
