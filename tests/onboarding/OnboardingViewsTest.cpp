@@ -103,7 +103,7 @@ TEST_F(OnboardingFlowTest, TurnOnAllAndAllowLeadToHomeWithEveryTypeAllowed) {
     EXPECT_TRUE(fixture.manager().isAppleHealthReadingEnabled());
 }
 
-TEST_F(OnboardingFlowTest, DISABLED_TheSheetsSwitchesAreStoredPerType) {
+TEST_F(OnboardingFlowTest, TheSheetsSwitchesAreStoredPerType) {
     ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
     // Steps by a tap, the distance by the keyboard; Active Energy stays off.
     screen.click(screen.find("accessSwitch0"));

@@ -6,9 +6,11 @@
 #include "support/TestProfile.h"
 
 #include <QAccessibleActionInterface>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +42,14 @@ bool waitForExposed(QQuickWindow* window) {
 } // namespace
 
 ScreenHarness::ScreenHarness() : engine_(std::make_unique<QQmlApplicationEngine>()) {
-    Fonts::registerBundledFonts();
+    static const bool onceForTheProgram = [] {
+        Fonts::registerBundledFonts();
+        // Screen readers' view of the items, and pictures that do not depend on a GPU.
+        QAccessible::setActive(true);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(onceForTheProgram);
     engine_->setOutputWarningsToStandardError(false);
     QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
         for (const QQmlError& error : errors)
@@ -54,6 +63,9 @@ ScreenHarness::~ScreenHarness() {
     scene_.reset();
     root_.reset();
     ownWindow_.reset();
+    // Items a Loader or a StackView let go of are deleted later; they must go before their engine,
+    // or a running animation of theirs writes through a dead engine.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
     qInstallMessageHandler(previousHandler_);
     currentHarness() = nullptr;
@@ -122,6 +134,25 @@ QQuickItem* ScreenHarness::find(const QString& objectName) const {
     return window_ ? findVisible(window_->contentItem(), objectName) : nullptr;
 }
 
+QQuickItem* ScreenHarness::findIn(QQuickItem* root, const QString& objectName) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findIn(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* ScreenHarness::item(const QString& objectName) const {
+    QQuickItem* found = window_ ? findIn(window_->contentItem(), objectName) : nullptr;
+    if (!found)
+        ADD_FAILURE() << "no item " << objectName.toStdString();
+    return found;
+}
+
 QQuickItem* ScreenHarness::waitFor(const QString& objectName) const {
     QQuickItem* found = nullptr;
     waitUntil([&] { return (found = find(objectName)) != nullptr; });
@@ -149,6 +180,8 @@ void ScreenHarness::click(QQuickItem* item) {
         ADD_FAILURE() << "nothing to click";
         return;
     }
+    // Positioners place their children when the window polishes; a click before that misses.
+    EXPECT_TRUE(QQuickTest::qWaitForPolish(window_));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -163,6 +196,12 @@ QImage ScreenHarness::grab() {
     window_->update();
     processEvents();
     return window_->grabWindow();
+}
+
+void ScreenHarness::savePicture(const QString& name) {
+    const QString folder = QDir::current().filePath(QStringLiteral("screens"));
+    QDir().mkpath(folder);
+    grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void ScreenHarness::allowWarning(const QString& text) {

@@ -44,6 +44,10 @@ public:
 
     // The visible item of that objectName anywhere in the window; null when there is none.
     QQuickItem* find(const QString& objectName) const;
+    // The item of that objectName, visible or hidden; fails the test when there is none.
+    QQuickItem* item(const QString& objectName) const;
+    // The item of that objectName under `root` (itself included), visible or hidden; null when none.
+    static QQuickItem* findIn(QQuickItem* root, const QString& objectName);
     // Waits until a visible item of that objectName exists.
     QQuickItem* waitFor(const QString& objectName) const;
     // The item's text property.
@@ -60,6 +64,8 @@ public:
 
     // The window as drawn now (after a rendered frame).
     QImage grab();
+    // Saves the window as drawn under the test's working folder (screens/NAME.png), to look at.
+    void savePicture(const QString& name);
 
     // Every QML warning and console message so far.
     const QStringList& warnings() const { return warnings_; }
