@@ -8,8 +8,6 @@ FocusScope {
     id: view
 
     required property InitialViewModel vm
-    // The app's screens by name; the home screen is "HomeView".
-    property var screens: ({})
     // The first home screen's period (a StepRecord category, -1 for its own) and a screen its
     // settings open over it: "settings" or "goal-editor".
     property int homePeriod: -1
@@ -58,16 +56,11 @@ FocusScope {
             property var settingsCoordinator
             focus: true
             Component.onCompleted: {
-                const home = view.screens["HomeView"]
-                if (!home) {
-                    console.error("No screen is registered as HomeView")
-                    return
-                }
                 homeViewModel = view.vm.makeHomeViewModel()
                 settingsCoordinator = view.vm.makeSettingsCoordinator()
                 if (view.homePeriod >= 0)
                     homeViewModel.selectedCategory = view.homePeriod
-                home.createObject(this, {
+                homeView.createObject(this, {
                     vm: homeViewModel,
                     settingsCoordinator: settingsCoordinator,
                     focus: true,
@@ -81,5 +74,10 @@ FocusScope {
                 view.openedScreen = ""
             }
         }
+    }
+
+    Component {
+        id: homeView
+        HomeView {}
     }
 }
