@@ -67,11 +67,16 @@ FocusScope {
                     width: Qt.binding(() => width),
                     height: Qt.binding(() => height)
                 })
-                if (view.openedScreen === "settings")
-                    settingsCoordinator.openSettings()
-                else if (view.openedScreen === "goal-editor")
-                    settingsCoordinator.showEditGoal()
+                // After the window's content is complete: the navigation stack that shows pushed
+                // screens may still be in the making when the home screen is.
+                const opened = view.openedScreen
                 view.openedScreen = ""
+                Qt.callLater(() => {
+                    if (opened === "settings")
+                        settingsCoordinator.openSettings()
+                    else if (opened === "goal-editor")
+                        settingsCoordinator.showEditGoal()
+                })
             }
         }
     }

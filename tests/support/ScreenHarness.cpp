@@ -82,8 +82,9 @@ void ScreenHarness::handleMessage(QtMsgType type, const QMessageLogContext& cont
         harness->previousHandler_(type, context, message);
 }
 
-QQuickWindow* ScreenHarness::loadWindow(QSize size) {
+QQuickWindow* ScreenHarness::loadWindow(QSize size, const QVariantMap& initialProperties) {
     auto* engine = static_cast<QQmlApplicationEngine*>(engine_.get());
+    engine->setInitialProperties(initialProperties);
     engine->load(QUrl(QString::fromLatin1(mainQmlUrl)));
     if (engine->rootObjects().isEmpty()) {
         ADD_FAILURE() << "the window did not load: " << warnings_.join('\n').toStdString();

@@ -33,8 +33,9 @@ public:
     ScreenHarness& operator=(const ScreenHarness&) = delete;
 
     // The app's window, shown and exposed at the size, connected to a scene as the app does: the
-    // host's welcome page on a new profile, else the app's UI.
-    QQuickWindow* loadWindow(QSize size = phone);
+    // host's welcome page on a new profile, else the app's UI. The properties are the window's
+    // initial ones (see startScreenProperties).
+    QQuickWindow* loadWindow(QSize size = phone, const QVariantMap& initialProperties = {});
     // QML text (its imports included) whose root is an Item, made with the initial properties
     // (required ones among them) and shown filling a window of the size.
     QQuickItem* loadItem(const QByteArray& qml, const QVariantMap& initialProperties = {}, QSize size = phone);
