@@ -33,6 +33,7 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
     gstreamer1.0-plugins-good
     gstreamer1.0-libav)
 # Without it a Wayland session runs the app through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The permission screen's text ends with an emoji.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji")
 
 include(CPack)
