@@ -23,13 +23,15 @@ ScreenHarness*& currentHarness() {
     return harness;
 }
 
-QQuickItem* findVisible(QQuickItem* item, const QString& objectName) {
-    if (!item || !item->isVisible())
+// The item of that objectName under `item` (itself included); with `visibleOnly`, hidden
+// items and what they hold are passed over.
+QQuickItem* findUnder(QQuickItem* item, const QString& objectName, bool visibleOnly) {
+    if (!item || (visibleOnly && !item->isVisible()))
         return nullptr;
     if (item->objectName() == objectName)
         return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisible(child, objectName))
+        if (QQuickItem* found = findUnder(child, objectName, visibleOnly))
             return found;
     }
     return nullptr;
@@ -132,19 +134,11 @@ QQuickItem* ScreenHarness::loadItem(const QByteArray& qml, const QVariantMap& in
 }
 
 QQuickItem* ScreenHarness::find(const QString& objectName) const {
-    return window_ ? findVisible(window_->contentItem(), objectName) : nullptr;
+    return window_ ? findUnder(window_->contentItem(), objectName, true) : nullptr;
 }
 
 QQuickItem* ScreenHarness::findIn(QQuickItem* root, const QString& objectName) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == objectName)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findIn(child, objectName))
-            return found;
-    }
-    return nullptr;
+    return findUnder(root, objectName, false);
 }
 
 QQuickItem* ScreenHarness::item(const QString& objectName) const {
