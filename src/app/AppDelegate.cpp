@@ -5,7 +5,7 @@
 #include "app/DeepLinkManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
-#include "host/LocalizationManager.h"
+#include "host/hostsettings/LanguageSettings.h"
 #include "notifications/PushNotificationService.h"
 #include "platform/application/Application.h"
 #include "platform/notifications/UserNotificationCenter.h"
@@ -15,8 +15,8 @@ namespace dv {
 AppDelegate::AppDelegate() : deepLinkManager_(DeepLinkManager::shared()) {}
 
 void AppDelegate::applicationDidFinishLaunching() {
-    // Screens read the language as they are built, so the manager exists before any of them.
-    LocalizationManager::shared();
+    // Screens read the language as they are built, so the chosen one is set before any of them.
+    LanguageSettings::applyStoredLanguage();
     // The cloud-profile check runs on the pool; nothing waits for it.
     configureAnalyticsAtStartup();
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 namespace dv {
 
@@ -15,5 +16,9 @@ inline constexpr const char* mainQmlUrl = "qrc:/DorezVorn/app/Main.qml";
 // once, saved as PNG and the app exits (0 when the file was written). A launch link waits until the
 // window has the focus; links from `dorez-vorn open` arrive through the profile's instance channel.
 int runAppWindow(const GlobalOptions& options);
+
+// Renders the window once it has laid out, saves it as PNG and ends the event loop (0 when the
+// file was written).
+void saveScreenshotAndQuit(QQuickWindow* window, const QString& path);
 
 } // namespace dv

@@ -26,8 +26,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Dorez Vorn"));
     QCoreApplication::setApplicationName(QStringLiteral("dorez-vorn"));
 
-    // Subcommands never touch a window system.
-    if (!options.command.isEmpty()) {
+    // Subcommands touch no window system, except those that open a window.
+    if (!options.command.isEmpty() && !dv::commandOpensWindow(options.command)) {
         QCoreApplication app(argc, argv);
         dv::applyGlobalOptions(options);
         return dv::runCommand(options);
@@ -37,5 +37,5 @@ int main(int argc, char* argv[]) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     dv::applyGlobalOptions(options);
-    return dv::runAppWindow(options);
+    return options.command.isEmpty() ? dv::runAppWindow(options) : dv::runCommand(options);
 }

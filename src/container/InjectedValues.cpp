@@ -12,6 +12,7 @@
 #include "host/HapticFeedback.h"
 #include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
+#include "host/insights/VornAIFeature.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
@@ -172,6 +173,11 @@ InjectedMember<ScreenNavigating>& InjectedValues::navigation() {
 
 InjectedMember<HapticFeedback>& InjectedValues::hapticFeedback() {
     static auto& member = registered<HapticFeedback>([] { return std::make_shared<HapticFeedback>(); });
+    return member;
+}
+
+InjectedMember<AIFeatureOpening>& InjectedValues::aiFeature() {
+    static auto& member = registered<AIFeatureOpening>([] { return std::make_shared<VornAIFeature>(); });
     return member;
 }
 

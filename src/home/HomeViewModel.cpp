@@ -10,6 +10,7 @@
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
 #include "host/LocalizationManager.h"
+#include "host/insights/VornAIFeature.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
@@ -121,7 +122,10 @@ void HomeViewModel::setConfettiCounter(int counter) {
     emit confettiCounterChanged();
 }
 
-void HomeViewModel::didTapVornAI() { analytics_->trackEvent(AnalyticsEvent::homeTapVornAI); }
+void HomeViewModel::didTapVornAI() {
+    analytics_->trackEvent(AnalyticsEvent::homeTapVornAI);
+    InjectedValues::aiFeature().get()->openAIFeature();
+}
 void HomeViewModel::didTapGoal() { analytics_->trackEvent(AnalyticsEvent::homeTapGoal); }
 
 void HomeViewModel::onAppear() {

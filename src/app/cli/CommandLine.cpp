@@ -81,6 +81,14 @@ void applyGlobalOptions(const GlobalOptions& options) {
         InjectedValues::application().get()->setUserInterfaceIdiom(*options.idiom);
 }
 
+bool commandOpensWindow(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return command.opensWindow;
+    }
+    return false;
+}
+
 int runCommand(const GlobalOptions& options) {
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -90,7 +98,7 @@ int runCommand(const GlobalOptions& options) {
     }
     for (const Command& command : commands()) {
         if (options.command == QLatin1String(command.name)) {
-            CommandContext context{options.commandArguments, out, err};
+            CommandContext context{options.commandArguments, out, err, options.screenshotPath};
             try {
                 return command.run(context);
             } catch (const UsageError& error) {
