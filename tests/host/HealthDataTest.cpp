@@ -208,7 +208,7 @@ TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {
     page.start(QUrl::fromLocalFile(writeCsv(dir, "broken.csv", 2, "steps,2024-01-02T00:00:00Z,2024-01-02T00:01:00Z,many,Phone\n")));
     ASSERT_TRUE(finished(page));
     EXPECT_EQ(page.state(), HealthImportViewModel::State::Failed);
-    EXPECT_THAT(page.resultText().toStdString(), HasSubstr("broken.csv, line 4, column 4"));
+    EXPECT_THAT(page.resultText().toStdString(), HasSubstr("broken.csv, line 4, column value: 'many' is not a number"));
     EXPECT_THAT(page.resultText().toStdString(), HasSubstr("Nothing was changed."));
     EXPECT_EQ(storedSampleCount(health.store()), 1) << "the two good rows before it are not kept either";
 

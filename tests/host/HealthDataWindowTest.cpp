@@ -51,12 +51,23 @@ QuantitySample stepSample(const char* source, const char* device, double steps) 
     return sample;
 }
 
+// Repeater delegates are not QObject children of the view; the visual tree holds them all.
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 class HealthDataWindowTest : public ::testing::Test {
 protected:
     HealthDataWindowTest() { Fonts::registerBundledFonts(); }
 
     QQuickItem* item(const char* name) const {
-        return controller.window() ? controller.window()->contentItem()->findChild<QQuickItem*>(name) : nullptr;
+        return controller.window() ? findItem(controller.window()->contentItem(), QString::fromLatin1(name)) : nullptr;
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(controller.window(), key, modifiers);
@@ -88,6 +99,7 @@ TEST_F(HealthDataWindowTest, SettingsAndHealthUrlsOpenTheWindowOnItsPages) {
 }
 
 TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnswer) {
+    test::LanguageScope english(QStringLiteral("en"));
     ASSERT_TRUE(controller.open(HealthDataWindow::Page::access));
     QQuickItem* steps = item("accessSwitch0");
     ASSERT_NE(steps, nullptr);
@@ -98,10 +110,16 @@ TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnsw
 
     QTest::mouseClick(controller.window(), Qt::LeftButton, {},
                       steps->mapToScene(QPointF(steps->width() / 2, steps->height() / 2)).toPoint());
-    EXPECT_EQ(health.store().authorizationStatus(QuantityType(QuantityType::Kind::stepCount)),
-              HKAuthorizationStatus::sharingDenied);
+    EXPECT_TRUE(waitUntil([&] {
+        return health.store().authorizationStatus(QuantityType(QuantityType::Kind::stepCount)) ==
+               HKAuthorizationStatus::sharingDenied;
+    }));
+    // The rows are built anew from the store's answers.
+    ASSERT_NE(item("accessStatus0"), nullptr);
     EXPECT_EQ(item("accessStatus0")->property("text").toString(), "Denied");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(item("accessSwitch0"))->text(QAccessible::Name), "Steps, Denied");
+    QAccessibleInterface* after = QAccessible::queryAccessibleInterface(item("accessSwitch0"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->text(QAccessible::Name), "Steps, Denied");
 }
 
 TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
@@ -133,7 +151,7 @@ TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
     phone->forceActiveFocus(Qt::TabFocusReason);
     press(Qt::Key_Up, Qt::AltModifier);
     const auto* sources = controller.model()->sources();
-    ASSERT_EQ(sources->sources().size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return sources->sources().at(0).name == "Phone"; }));
     EXPECT_EQ(sources->sources().at(0).name, "Phone");
     EXPECT_EQ(sources->dayTotals().last().value, "800");
     EXPECT_TRUE(waitUntil([&] { return item("source0") && item("source0")->hasActiveFocus(); }))
@@ -144,7 +162,7 @@ TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(down->text(QAccessible::Name), "Move down, Phone");
     down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(sources->sources().at(0).name, "Watch");
+    EXPECT_TRUE(waitUntil([&] { return sources->sources().at(0).name == "Watch"; }));
     EXPECT_EQ(sources->dayTotals().last().value, "1 000");
 }
 

@@ -1,5 +1,6 @@
 // The AI button opens the insights sheet; the sheet loaded from its real QML, offscreen.
 #include "support/HealthFixture.h"
+#include "support/LanguageScope.h"
 
 #include "activity/GoalManager.h"
 #include "home/HomeViewModel.h"
@@ -45,7 +46,19 @@ void seed(HealthFixture& health) {
     health.addSteps("2024-03-06T08:00:00-05:00", "2024-03-06T09:00:00-05:00", 4000);
 }
 
+// Repeater delegates are not QObject children of the view; the visual tree holds them all.
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 TEST(InsightsSheet, TheAIButtonOpensTheSheetWhoseAnswersFollowTheGoal) {
+    test::LanguageScope english(QStringLiteral("en"));  // weeks start on Sunday
     HealthFixture health(newYork());
     seed(health);
     HomeViewModel home;
@@ -70,6 +83,7 @@ TEST(InsightsSheet, TheAIButtonOpensTheSheetWhoseAnswersFollowTheGoal) {
 }
 
 TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
+    test::LanguageScope english(QStringLiteral("en"));
     HealthFixture health(newYork());
     seed(health);
     Fonts::registerBundledFonts();
@@ -92,7 +106,7 @@ TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
     sheet->setSize(window.size());
     window.show();
 
-    QQuickItem* best = sheet->findChild<QQuickItem*>("insightQuestion2");
+    QQuickItem* best = findItem(sheet, "insightQuestion2");
     ASSERT_NE(best, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(best);
     EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
@@ -103,11 +117,11 @@ TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(best)->state().checked);
     EXPECT_THAT(model.answerText().toStdString(), HasSubstr("Your best day ever was Mar 5, 2024"));
 
-    QQuickItem* streak = sheet->findChild<QQuickItem*>("insightQuestion1");
+    QQuickItem* streak = findItem(sheet, "insightQuestion1");
     streak->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_EQ(model.selectedQuestion(), 1);
-    QQuickItem* chart = sheet->findChild<QQuickItem*>("insightChart");
+    QQuickItem* chart = findItem(sheet, "insightChart");
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_THAT(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name).toStdString(),

@@ -60,6 +60,13 @@ void seedHistory(HealthFixture& health) {
     health.addDistance("2024-03-04T12:00:00-05:00", "2024-03-04T13:00:00-05:00", 5000);
 }
 
+// English, whose weeks start on Sunday, unless a test says otherwise.
+class Insights : public ::testing::Test {
+protected:
+    test::LanguageScope english{QStringLiteral("en")};
+};
+using InsightsCommand = Insights;
+
 InsightFigures load(HealthFixture& health) {
     return loadInsights(health.manager(), InsightSettings::current());
 }
@@ -68,7 +75,7 @@ QString day(const std::optional<DayFigure>& figure) {
     return figure ? figure->day.toTimeZone(QTimeZone("America/New_York")).date().toString(Qt::ISODate) : QString();
 }
 
-TEST(Insights, StreakRunsAcrossTheMonthBoundaryAndADayBelowTheGoalEndsIt) {
+TEST_F(Insights, StreakRunsAcrossTheMonthBoundaryAndADayBelowTheGoalEndsIt) {
     HealthFixture health(newYork());
     seedHistory(health);
     InsightFigures figures = load(health);
@@ -92,7 +99,7 @@ TEST(Insights, StreakRunsAcrossTheMonthBoundaryAndADayBelowTheGoalEndsIt) {
     EXPECT_EQ(figures.goalReached.monthDays, 6);
 }
 
-TEST(Insights, GoalChangesRecountStreaksAndReachedDays) {
+TEST_F(Insights, GoalChangesRecountStreaksAndReachedDays) {
     HealthFixture health(newYork());
     seedHistory(health);
     InjectedValues::goalManager().get()->setGoal(Goal::high);  // 14 000
@@ -110,7 +117,7 @@ TEST(Insights, GoalChangesRecountStreaksAndReachedDays) {
     EXPECT_EQ(figures.goalReached.yearReached, 10);
 }
 
-TEST(Insights, ADayBelowTheGoalBreaksTheStreakAndTodayStartsANewOne) {
+TEST_F(Insights, ADayBelowTheGoalBreaksTheStreakAndTodayStartsANewOne) {
     HealthFixture::Options options = newYork();
     HealthFixture health(options);
     walk(health, "2024-03-03", 11000);
@@ -125,7 +132,7 @@ TEST(Insights, ADayBelowTheGoalBreaksTheStreakAndTodayStartsANewOne) {
               "1 day at or above your goal of 10 000 steps, since Mar 6, 2024.");
 }
 
-TEST(Insights, BestDaysOfTheMonthTheYearAndEver) {
+TEST_F(Insights, BestDaysOfTheMonthTheYearAndEver) {
     HealthFixture health(newYork());
     seedHistory(health);
     const InsightFigures figures = load(health);
@@ -141,7 +148,7 @@ TEST(Insights, BestDaysOfTheMonthTheYearAndEver) {
     EXPECT_TRUE(answer.chart.bars.isEmpty());
 }
 
-TEST(Insights, GoalReachedCountsThePastDaysAndTodayOnceReached) {
+TEST_F(Insights, GoalReachedCountsThePastDaysAndTodayOnceReached) {
     HealthFixture health(newYork());
     seedHistory(health);
     const InsightFigures figures = load(health);
@@ -161,7 +168,7 @@ TEST(Insights, GoalReachedCountsThePastDaysAndTodayOnceReached) {
     EXPECT_DOUBLE_EQ(answer.chart.bars.at(2).height, 1.0);
 }
 
-TEST(Insights, AveragesLeaveOutTodayAndDaysWithoutSteps) {
+TEST_F(Insights, AveragesLeaveOutTodayAndDaysWithoutSteps) {
     HealthFixture health(newYork());
     seedHistory(health);
     const InsightFigures figures = load(health);
@@ -176,7 +183,7 @@ TEST(Insights, AveragesLeaveOutTodayAndDaysWithoutSteps) {
     EXPECT_EQ(answer.facts.at(2).value, "13 409 steps");
 }
 
-TEST(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguagesWeek) {
+TEST_F(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguagesWeek) {
     HealthFixture health(newYork());
     seedHistory(health);
     InsightFigures figures = load(health);
@@ -215,7 +222,7 @@ TEST(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguages
     EXPECT_EQ(figures.week.lastWeekSameDays, 31000);
 }
 
-TEST(Insights, NoStepsGiveOneHonestAnswerPerQuestion) {
+TEST_F(Insights, NoStepsGiveOneHonestAnswerPerQuestion) {
     HealthFixture health(newYork());
     const QList<InsightAnswer> answers = insightAnswers(load(health), Unit::cm);
     ASSERT_EQ(answers.size(), 5);
@@ -227,7 +234,7 @@ TEST(Insights, NoStepsGiveOneHonestAnswerPerQuestion) {
     EXPECT_EQ(answers.at(4).title, "What is my daily average?");
 }
 
-TEST(InsightsCommand, PrintsTheAnswersAndTheirNumbersAsJson) {
+TEST_F(InsightsCommand, PrintsTheAnswersAndTheirNumbersAsJson) {
     HealthFixture health(newYork());
     seedHistory(health);
     const QString profile = InjectedValues::profile().get()->directory();

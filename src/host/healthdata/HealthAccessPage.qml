@@ -53,12 +53,14 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            Layout.fillWidth: true
                             text: row.modelData.title
                             font: Fonts.vornBodySemibold
                             color: Theme.primaryText
                             Accessible.ignored: true
                         }
                         Text {
+                            Layout.fillWidth: true
                             objectName: "accessStatus" + row.index
                             text: row.modelData.statusText
                             font: Fonts.vornSubheadlineRegular
@@ -69,7 +71,8 @@ Item {
                     Switch {
                         objectName: "accessSwitch" + row.index
                         checked: row.modelData.allowed
-                        onToggled: page.vm.setAllowed(row.index, checked)
+                        // Later: the answer rebuilds the rows, this one included.
+                        onToggled: Qt.callLater(page.vm.setAllowed, row.index, checked)
                         Accessible.name: row.modelData.accessibilityLabel
                         Accessible.checkable: true
                         Accessible.checked: checked

@@ -12,14 +12,16 @@ Item {
     readonly property int rowHeight: 64
     readonly property int rowSpacing: 8
 
-    // Moves the source and keeps the keyboard on it at its new place.
+    // Moves the source and keeps the keyboard on it at its new place. Later, not inside the
+    // row's own handler: the move rebuilds the rows.
     function move(from, to) {
-        if (page.vm.moveSource(from, to))
-            Qt.callLater(function() {
-                const item = sourceRows.itemAt(to)
-                if (item)
-                    item.forceActiveFocus()
-            })
+        Qt.callLater(function() {
+            if (!page.vm.moveSource(from, to))
+                return
+            const item = sourceRows.itemAt(to)
+            if (item)
+                item.forceActiveFocus()
+        })
     }
 
     Flickable {

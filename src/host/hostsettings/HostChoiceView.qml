@@ -45,9 +45,9 @@ Item {
                 Accessible.name: modelData.title
                 Accessible.checkable: true
                 Accessible.checked: modelData.selected
-                Accessible.onPressAction: view.vm.choose(index)
-                Keys.onSpacePressed: view.vm.choose(index)
-                Keys.onReturnPressed: view.vm.choose(index)
+                Accessible.onPressAction: Qt.callLater(view.vm.choose, index)
+                Keys.onSpacePressed: Qt.callLater(view.vm.choose, index)
+                Keys.onReturnPressed: Qt.callLater(view.vm.choose, index)
 
                 RowLayout {
                     anchors.fill: parent
@@ -67,7 +67,8 @@ Item {
                         Accessible.ignored: true
                     }
                 }
-                TapHandler { onTapped: view.vm.choose(row.index) }
+                // Later: a choice rebuilds the rows, this one included.
+                TapHandler { onTapped: Qt.callLater(view.vm.choose, row.index) }
             }
         }
         Item { Layout.fillHeight: true }
