@@ -145,6 +145,8 @@ Item {
                             Accessible.name: modelData.title + ", " + modelData.value
                             Text {
                                 Layout.fillWidth: true
+                                Layout.minimumWidth: 0
+                                elide: Text.ElideRight
                                 text: fact.modelData.title
                                 font: Fonts.vornSubheadlineRegular
                                 color: Theme.secondaryText
