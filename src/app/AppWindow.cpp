@@ -9,6 +9,7 @@
 #include "container/InjectedValues.h"
 #include "host/AppThemeManager.h"
 #include "host/Fonts.h"
+#include "host/healthdata/HealthDataWindow.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "platform/appearance/ColorSchemePortal.h"
 #include "platform/profile/Profile.h"
@@ -93,18 +94,25 @@ int runAppWindow(const GlobalOptions& options) {
                          });
     }
 
-    if (!screenshotPath.isEmpty()) {
-        // Two frames: the first may still be laying out fonts.
-        QTimer::singleShot(300, window, [window, screenshotPath] {
-            const QImage image = window->grabWindow();
-            const bool saved = !image.isNull() && image.save(screenshotPath, "PNG");
-            if (!saved)
-                QTextStream(stderr) << "dorez-vorn: could not write the screenshot " << screenshotPath << "\n";
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
-    }
+    // The health app's URL and the app's settings page open the platform's Health data window.
+    HealthDataWindow healthDataWindow(engine);
+    healthDataWindow.followRequests(*InjectedValues::application().get());
+
+    if (!screenshotPath.isEmpty())
+        saveScreenshotAndQuit(window, screenshotPath);
     const int result = QGuiApplication::exec();
     return status != 0 ? status : result;
+}
+
+void saveScreenshotAndQuit(QQuickWindow* window, const QString& path) {
+    // Two frames: the first may still be laying out fonts.
+    QTimer::singleShot(300, window, [window, path] {
+        const QImage image = window->grabWindow();
+        const bool saved = !image.isNull() && image.save(path, "PNG");
+        if (!saved)
+            QTextStream(stderr) << "dorez-vorn: could not write the screenshot " << path << "\n";
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
 }
 
 } // namespace dv

@@ -13,13 +13,19 @@ Item {
         "HomeView": homeView,
         "SettingsView": settingsView,
         "EditGoalView": editGoalView,
-        "EditUnitView": editUnitView
+        "EditUnitView": editUnitView,
+        "InsightsSheet": insightsSheet,
+        "HostChoiceView": hostChoiceView,
+        "AboutView": aboutView
     })
 
     Component { id: homeView; HomeView {} }
     Component { id: settingsView; SettingsView {} }
     Component { id: editGoalView; EditGoalView {} }
     Component { id: editUnitView; EditUnitView {} }
+    Component { id: insightsSheet; InsightsSheet {} }
+    Component { id: hostChoiceView; HostChoiceView {} }
+    Component { id: aboutView; AboutView {} }
     // Where the home screen starts (see InitialView).
     property int homePeriod: -1
     property string openedScreen

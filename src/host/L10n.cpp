@@ -4,8 +4,10 @@
 
 namespace dv {
 
-QString L10n::localizedString(const QString& key) {
-    return QCoreApplication::translate("DorezVorn", key.toUtf8().constData());
+QString L10n::localizedString(const QString& key) { return localizedString(key.toUtf8().constData()); }
+
+QString L10n::localizedString(const char* key) {
+    return QCoreApplication::translate("DorezVorn", key);
 }
 
 } // namespace dv

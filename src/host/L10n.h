@@ -8,6 +8,7 @@ namespace dv {
 struct L10n {
     // The key's translation into the app's current language; the key when none exists.
     static QString localizedString(const QString& key);
+    static QString localizedString(const char* key);  // a UTF-8 key
 };
 
 } // namespace dv

@@ -96,6 +96,14 @@ void applyGlobalOptions(const GlobalOptions& options) {
     AppThemeManager::shared().setForcedAppearance(options.appearance);
 }
 
+bool commandOpensWindow(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return command.opensWindow;
+    }
+    return false;
+}
+
 int runCommand(const GlobalOptions& options) {
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -105,7 +113,7 @@ int runCommand(const GlobalOptions& options) {
     }
     for (const Command& command : commands()) {
         if (options.command == QLatin1String(command.name)) {
-            CommandContext context{options.commandArguments, out, err};
+            CommandContext context{options.commandArguments, out, err, options.screenshotPath};
             try {
                 return command.run(context);
             } catch (const UsageError& error) {

@@ -20,6 +20,7 @@ struct CommandContext {
     QStringList arguments;
     QTextStream& out;
     QTextStream& err;
+    QString screenshotPath;  // --screenshot, for commands that open a window
 };
 
 // Thrown by commands for a wrong argument: reported as one line on stderr with exit status 2.
@@ -50,6 +51,9 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments);
 
 // Applies the global options to the container (profile folder, clock, device idiom) and the theme.
 void applyGlobalOptions(const GlobalOptions& options);
+
+// True for a subcommand that opens a window (it needs the window system).
+bool commandOpensWindow(const QString& name);
 
 // Runs a subcommand and returns the process exit status.
 int runCommand(const GlobalOptions& options);
