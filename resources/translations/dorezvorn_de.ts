@@ -88,7 +88,6 @@
     <message><source>There are no steps in your health data yet.</source><translation>In deinen Gesundheitsdaten sind noch keine Schritte.</translation></message>
     <message><source>Vorn AI</source><translation>Vorn AI</translation></message>
     <message><source>Answers are worked out on this device. Nothing leaves it.</source><translation>Die Antworten entstehen auf diesem Gerät. Nichts verlässt es.</translation></message>
-    <message><source>Close</source><translation>Schließen</translation></message>
     <message><source>Health data</source><translation>Gesundheitsdaten</translation></message>
     <message><source>Access</source><translation>Zugriff</translation></message>
     <message><source>Dorez Vorn may read these types of health data.</source><translation>Dorez Vorn darf diese Gesundheitsdaten lesen.</translation></message>
@@ -124,6 +123,9 @@
     <message><source>Language</source><translation>Sprache</translation></message>
     <message><source>System</source><translation>System</translation></message>
     <message><source>About</source><translation>Info</translation></message>
+    <message><source>Appearance</source><translation>Erscheinungsbild</translation></message>
+    <message><source>Light</source><comment>appearance</comment><translation>Hell</translation></message>
+    <message><source>Dark</source><translation>Dunkel</translation></message>
     <message><source>About Dorez Vorn</source><translation>Über Dorez Vorn</translation></message>
     <message><source>Version</source><translation>Version</translation></message>
     <message><source>Profile folder</source><translation>Profilordner</translation></message>

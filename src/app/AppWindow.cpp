@@ -10,6 +10,7 @@
 #include "host/AppThemeManager.h"
 #include "host/Fonts.h"
 #include "host/healthdata/HealthDataWindow.h"
+#include "host/insights/VornAIFeature.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "platform/appearance/ColorSchemePortal.h"
 #include "platform/profile/Profile.h"
@@ -49,8 +50,10 @@ QVariantMap startScreenProperties(const QString& screen) {
                                                             {QStringLiteral("month"), StepRecord::Category::monthly},
                                                             {QStringLiteral("year"), StepRecord::Category::yearly}};
     const auto period = periods.constFind(screen);
+    // The insights sheet is the host's: the window opens it, not the home screen.
+    const bool homeOpens = period == periods.cend() && screen != insightsStartScreen;
     return {{QStringLiteral("homePeriod"), period == periods.cend() ? -1 : static_cast<int>(*period)},
-            {QStringLiteral("openedScreen"), period == periods.cend() ? screen : QString()}};
+            {QStringLiteral("openedScreen"), homeOpens ? screen : QString()}};
 }
 
 int runAppWindow(const GlobalOptions& options) {
@@ -80,6 +83,8 @@ int runAppWindow(const GlobalOptions& options) {
         return 1;
     sceneDelegate.willConnect(window, connectionOptions(options.launchLink));
     TrackerViewController tracker(window);
+    if (options.screen == insightsStartScreen)
+        InjectedValues::aiFeature().get()->openAIFeature();
 
     AppInstanceServer instanceServer(InjectedValues::profile().get()->directory());
     if (instanceServer.listen()) {

@@ -1,6 +1,7 @@
 #include "host/VornAppsSettings.h"
 
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
 #include "host/LocalizationManager.h"
 #include "host/ScreenNavigation.h"
 #include "host/hostsettings/HostSettingsSections.h"
@@ -23,6 +24,9 @@ VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder buil
     : QObject(parent), builder_(std::move(builder)) {
     // The host's rows name the language and are translated; the app's follow its own rebuilds.
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &VornAppsSettingsCoordinator::refreshSections);
+    // The Appearance row names the stored choice.
+    connect(&AppThemeManager::shared(), &AppThemeManager::appearanceChanged, this,
             &VornAppsSettingsCoordinator::refreshSections);
     refreshSections();
 }

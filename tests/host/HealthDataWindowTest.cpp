@@ -69,6 +69,15 @@ protected:
     QQuickItem* item(const char* name) const {
         return controller.window() ? findItem(controller.window()->contentItem(), QString::fromLatin1(name)) : nullptr;
     }
+    // A page's segment in the window's page selector.
+    QQuickItem* tab(int page) const {
+        QQuickItem* tabs = item("healthDataTabs");
+        return tabs ? findItem(tabs, QStringLiteral("segment%1").arg(page)) : nullptr;
+    }
+    // Opens the window on the page and waits until it is shown at its size.
+    bool open(HealthDataWindow::Page page) {
+        return controller.open(page) && waitUntil([&] { return controller.window()->isExposed(); });
+    }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(controller.window(), key, modifiers);
     }
@@ -100,7 +109,7 @@ TEST_F(HealthDataWindowTest, SettingsAndHealthUrlsOpenTheWindowOnItsPages) {
 
 TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnswer) {
     test::LanguageScope english(QStringLiteral("en"));
-    ASSERT_TRUE(controller.open(HealthDataWindow::Page::access));
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
     QQuickItem* steps = item("accessSwitch0");
     ASSERT_NE(steps, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(steps);
@@ -114,9 +123,9 @@ TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnsw
         return health.store().authorizationStatus(QuantityType(QuantityType::Kind::stepCount)) ==
                HKAuthorizationStatus::sharingDenied;
     }));
-    // The rows are built anew from the store's answers.
-    ASSERT_NE(item("accessStatus0"), nullptr);
-    EXPECT_EQ(item("accessStatus0")->property("text").toString(), "Denied");
+    // The rows show the store's answers.
+    ASSERT_NE(item("accessSwitch0"), nullptr);
+    EXPECT_EQ(item("accessSwitch0")->property("subtitle").toString(), "Denied");
     QAccessibleInterface* after = QAccessible::queryAccessibleInterface(item("accessSwitch0"));
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->text(QAccessible::Name), "Steps, Denied");
@@ -124,21 +133,21 @@ TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnsw
 
 TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
     health.store().save({stepSample("Watch", "Watch", 1000), stepSample("Phone", "iPhone", 800)});
-    ASSERT_TRUE(controller.open(HealthDataWindow::Page::access));
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
     controller.window()->requestActivate();
     ASSERT_TRUE(waitUntil([&] { return controller.window()->isActive(); }));
 
-    QQuickItem* accessTab = item("healthDataTab0");
-    ASSERT_NE(accessTab, nullptr);
-    accessTab->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* tabs = findItem(item("healthDataTabs"), "segmentControl");
+    ASSERT_NE(tabs, nullptr);
+    tabs->forceActiveFocus(Qt::TabFocusReason);
     press(Qt::Key_Right);
     EXPECT_EQ(controller.model()->currentPage(), 1);
-    QAccessibleInterface* sourcesTab = QAccessible::queryAccessibleInterface(item("healthDataTab1"));
+    QAccessibleInterface* sourcesTab = QAccessible::queryAccessibleInterface(tab(1));
     EXPECT_EQ(sourcesTab->role(), QAccessible::PageTab);
     EXPECT_TRUE(sourcesTab->state().selected);
 
     // A screen reader's press switches pages too.
-    QAccessibleInterface* importTab = QAccessible::queryAccessibleInterface(item("healthDataTab2"));
+    QAccessibleInterface* importTab = QAccessible::queryAccessibleInterface(tab(2));
     importTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(controller.model()->currentPage(), 2);
     press(Qt::Key_2, Qt::ControlModifier);
@@ -167,18 +176,18 @@ TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
 }
 
 TEST_F(HealthDataWindowTest, ALanguageSwitchRetranslatesAndMirrorsTheOpenWindow) {
-    ASSERT_TRUE(controller.open(HealthDataWindow::Page::access));
-    const qreal accessTabX = item("healthDataTab0")->mapToScene({0, 0}).x();
-    const qreal importTabX = item("healthDataTab2")->mapToScene({0, 0}).x();
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
+    const qreal accessTabX = tab(0)->mapToScene({0, 0}).x();
+    const qreal importTabX = tab(2)->mapToScene({0, 0}).x();
     EXPECT_LT(accessTabX, importTabX);
     {
         test::LanguageScope german(QStringLiteral("de"));
         EXPECT_EQ(controller.window()->title(), "Gesundheitsdaten");
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(item("healthDataTab0"))->text(QAccessible::Name), "Zugriff");
-        EXPECT_EQ(item("accessStatus0")->property("text").toString(), "Erlaubt");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(tab(0))->text(QAccessible::Name), "Zugriff");
+        EXPECT_EQ(item("accessSwitch0")->property("subtitle").toString(), "Erlaubt");
     }
     test::LanguageScope arabic(QStringLiteral("ar"));
-    EXPECT_GT(item("healthDataTab0")->mapToScene({0, 0}).x(), item("healthDataTab2")->mapToScene({0, 0}).x())
+    EXPECT_GT(tab(0)->mapToScene({0, 0}).x(), tab(2)->mapToScene({0, 0}).x())
         << "right to left: the first page's tab is on the right";
 }
 

@@ -1,9 +1,12 @@
 // The host's settings sections: Language (stored, applied at once and at launch) and About.
 #include "support/LanguageScope.h"
+#include "support/ProgramRun.h"
 #include "support/TestProfile.h"
 
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/L10n.h"
 #include "host/LocalizationManager.h"
 #include "host/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
@@ -30,7 +33,10 @@ QStringList titles(const HostChoiceViewModel& model) {
 
 class HostSettingsTest : public ::testing::Test {
 protected:
-    ~HostSettingsTest() override { LocalizationManager::shared().setLanguage(QStringLiteral("en")); }
+    ~HostSettingsTest() override {
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        AppThemeManager::shared().setAppearance(AppThemeManager::Appearance::system);
+    }
     test::TestProfile profile;
 };
 
@@ -60,12 +66,41 @@ TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStor
     EXPECT_EQ(LanguageSettings::storedLanguage(), "");
 }
 
+TEST_F(HostSettingsTest, AppearanceChoicesAreAppliedStoredForTheNextRunAndTranslatedApartFromTheGoal) {
+    const auto appearance = makeAppearanceChoiceViewModel();
+    EXPECT_EQ(appearance->title(), "Appearance");
+    EXPECT_THAT(titles(*appearance), ElementsAre("System *", "Light", "Dark"));
+
+    appearance->choose(2);
+    EXPECT_EQ(AppThemeManager::shared().appearance(), AppThemeManager::Appearance::dark);
+    EXPECT_TRUE(AppThemeManager::shared().isDark());
+    EXPECT_THAT(titles(*appearance), ElementsAre("System", "Light", "Dark *"));
+    {
+        test::LanguageScope german(QStringLiteral("de"));
+        EXPECT_THAT(titles(*appearance), ElementsAre("System", "Hell", "Dunkel *"));
+        EXPECT_EQ(L10n::localizedString("Light"), "Leicht") << "the light goal keeps its own word";
+    }
+
+    // Another run of the program on the profile reads the choice.
+    const test::ProgramRun run = test::runDorezVorn({"--profile", profile.directory(), "defaults", "read", "appearance"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed(), "dark (string)");
+
+    appearance->choose(1);
+    EXPECT_FALSE(AppThemeManager::shared().isDark());
+    EXPECT_EQ(InjectedValues::userDefaults().get()->string(AppThemeManager::appearanceKey), "light");
+    appearance->choose(3);  // no such option: nothing changes
+    EXPECT_EQ(AppThemeManager::shared().appearance(), AppThemeManager::Appearance::light);
+}
+
 TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
     VornAppsSettingsCoordinator frame([] { return QList<HostAppSection>{}; });
-    ASSERT_EQ(frame.sections().size(), 2);
+    ASSERT_EQ(frame.sections().size(), 3);
     EXPECT_EQ(frame.sections().at(0).header, "Language");
     EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "System");
-    EXPECT_EQ(frame.sections().at(1).items.at(0).title, "About Dorez Vorn");
+    EXPECT_EQ(frame.sections().at(1).header, "Appearance");
+    EXPECT_EQ(frame.sections().at(1).items.at(0).subtitle, "System");
+    EXPECT_EQ(frame.sections().at(2).items.at(0).title, "About Dorez Vorn");
 
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
     ASSERT_TRUE(navigator);
@@ -76,6 +111,11 @@ TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
     EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "Deutsch");
 
     frame.tapItem(frame.sections().at(1).items.at(0).id);
+    EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
+    qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(2);
+    EXPECT_EQ(frame.sections().at(1).items.at(0).subtitle, "Dunkel") << "the row names the new choice";
+
+    frame.tapItem(frame.sections().at(2).items.at(0).id);
     EXPECT_EQ(navigator->topScreen(), aboutScreen);
 }
 

@@ -109,12 +109,12 @@ TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
     QQuickItem* best = findItem(sheet, "insightQuestion2");
     ASSERT_NE(best, nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(best);
-    EXPECT_EQ(accessible->role(), QAccessible::RadioButton);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
     EXPECT_EQ(accessible->text(QAccessible::Name), "What was my best day?");
-    EXPECT_FALSE(accessible->state().checked);
+    EXPECT_FALSE(accessible->state().selected);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(model.selectedQuestion(), 2);
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(best)->state().checked);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(best)->state().selected);
     EXPECT_THAT(model.answerText().toStdString(), HasSubstr("Your best day ever was Mar 5, 2024"));
 
     QQuickItem* streak = findItem(sheet, "insightQuestion1");

@@ -34,8 +34,8 @@ AppThemeManager::Appearance parseAppearance(const QString& name) {
 
 void printHelp(QTextStream& out) {
     out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
-        << "                  [--screen today|week|month|year|settings|goal-editor] [--link URL]\n"
-        << "                  [--appearance light|dark] [COMMAND ...]\n\n"
+        << "                  [--screen today|week|month|year|settings|goal-editor|insights]\n"
+        << "                  [--link URL] [--appearance light|dark] [COMMAND ...]\n\n"
         << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
     for (const Command& command : commands())
         out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";

@@ -42,9 +42,11 @@ struct GlobalOptions {
 };
 
 // What --screen takes: the home screen's periods, and the screens its buttons open.
-inline const QStringList startScreenNames{QStringLiteral("today"), QStringLiteral("week"), QStringLiteral("month"),
-                                          QStringLiteral("year"), QStringLiteral("settings"),
-                                          QStringLiteral("goal-editor")};
+inline const QString insightsStartScreen = QStringLiteral("insights");
+inline const QStringList startScreenNames{QStringLiteral("today"),    QStringLiteral("week"),
+                                          QStringLiteral("month"),    QStringLiteral("year"),
+                                          QStringLiteral("settings"), QStringLiteral("goal-editor"),
+                                          insightsStartScreen};
 
 // Parses global options; throws UsageError.
 GlobalOptions parseGlobalOptions(const QStringList& arguments);

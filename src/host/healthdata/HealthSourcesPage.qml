@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import DorezVorn
 
 // Data sources: the type's sources in priority order. Drag a source, or focus it and press
@@ -9,264 +7,191 @@ Item {
     id: page
     required property HealthSourcesViewModel vm
 
-    readonly property int rowHeight: 64
-    readonly property int rowSpacing: 8
+    Accessible.role: Accessible.Pane
+    Accessible.name: vm.title
 
-    // Moves the source and keeps the keyboard on it at its new place. Later, not inside the
-    // row's own handler: the move rebuilds the rows.
+    // Moves the source and keeps the keyboard on it at its new place.
     function move(from, to) {
-        Qt.callLater(function() {
-            if (!page.vm.moveSource(from, to))
-                return
-            const item = sourceRows.itemAt(to)
-            if (item)
-                item.forceActiveFocus()
-        })
+        if (!page.vm.moveSource(from, to))
+            return
+        const item = sourceRows.itemAt(to)
+        if (item)
+            item.forceActiveFocus()
     }
 
-    Flickable {
+    VornList {
+        objectName: "sourcesList"
         anchors.fill: parent
-        contentHeight: content.implicitHeight + 48
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
 
-        ColumnLayout {
-            id: content
-            x: 24
-            y: 24
-            width: parent.width - 48
-            spacing: 12
+        ListSection {
+            objectName: "sourceTypes"
 
-            Text {
-                text: page.vm.title
-                font: Fonts.vornTitle3Semibold
-                color: Theme.primaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Text {
-                Layout.fillWidth: true
-                text: page.vm.explanation
-                wrapMode: Text.Wrap
-                font: Fonts.vornBodyRegular
-                color: Theme.secondaryText
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
+            Repeater {
+                model: page.vm.typeTitles.length
 
-            Row {
-                objectName: "sourceTypes"
-                spacing: 4
-                Accessible.role: Accessible.PageTabList
-                Repeater {
-                    model: page.vm.typeTitles
-                    delegate: Rectangle {
-                        id: typeTab
-                        required property int index
-                        required property string modelData
-                        readonly property bool selected: page.vm.selectedType === index
-                        objectName: "sourceType" + index
-                        width: typeLabel.implicitWidth + 28
-                        height: 32
-                        radius: 16
-                        color: selected ? Theme.accent : Theme.cellBackground
-                        border.width: activeFocus ? 2 : 0
-                        border.color: Theme.primaryText
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.PageTab
-                        Accessible.name: modelData
-                        Accessible.selectable: true
-                        Accessible.selected: selected
-                        Accessible.onPressAction: page.vm.selectedType = index
-                        Keys.onSpacePressed: page.vm.selectedType = index
-                        Keys.onReturnPressed: page.vm.selectedType = index
-                        Text {
-                            id: typeLabel
-                            anchors.centerIn: parent
-                            text: typeTab.modelData
-                            font: Fonts.vornSubheadlineRegular
-                            color: typeTab.selected ? Theme.filledButtonText : Theme.primaryText
-                            Accessible.ignored: true
-                        }
-                        TapHandler { onTapped: page.vm.selectedType = typeTab.index }
-                    }
+                ListRow {
+                    required property int index
+
+                    objectName: "sourceType" + index
+                    title: page.vm.typeTitles[index]
+                    accessory: "check"
+                    checked: page.vm.selectedType === index
+                    showsSeparator: index < page.vm.typeTitles.length - 1
+                    onClicked: page.vm.selectedType = index
                 }
             }
+        }
+
+        ListSection {
+            objectName: "sourceList"
+            header: page.vm.title
+            footer: page.vm.explanation
 
             Text {
                 objectName: "sourcesEmpty"
                 visible: page.vm.emptyText.length > 0
+                x: 16
+                width: parent.width - 32
+                topPadding: 14
+                bottomPadding: 14
                 text: page.vm.emptyText
+                wrapMode: Text.Wrap
                 font: Fonts.vornBodyRegular
                 color: Theme.secondaryText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
 
-            Column {
-                objectName: "sourceList"
-                Layout.fillWidth: true
-                spacing: page.rowSpacing
-                Accessible.role: Accessible.List
+            // Counted, not listed: a move rebinds the rows, which stay (with the keyboard focus).
+            Repeater {
+                id: sourceRows
+                model: page.vm.sources.length
 
-                Repeater {
-                    id: sourceRows
-                    model: page.vm.sources
-                    delegate: Rectangle {
-                        id: row
-                        required property int index
-                        required property var modelData
+                ListRow {
+                    id: row
+                    required property int index
+                    readonly property var source: page.vm.sources[index]
 
-                        objectName: "source" + index
-                        width: parent.width
-                        height: page.rowHeight
-                        radius: 12
-                        color: Theme.cellBackground
-                        border.width: activeFocus ? 2 : 0
-                        border.color: Theme.accent
-                        z: drag.active ? 1 : 0
-                        activeFocusOnTab: true
-                        transform: Translate { y: drag.active ? drag.translation.y : 0 }
+                    objectName: "source" + index
+                    title: source.name + "  ·  " + source.deviceKind
+                    subtitle: source.details
+                    titleFont: Fonts.vornBodySemibold
+                    accessibleName: (index + 1) + ". " + source.accessibilityLabel
+                    showsSeparator: index < sourceRows.count - 1
+                    z: drag.active ? 1 : 0
+                    transform: Translate { y: drag.active ? drag.translation.y : 0 }
+                    Accessible.role: Accessible.ListItem
 
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: (index + 1) + ". " + modelData.accessibilityLabel
+                    Keys.onPressed: (event) => {
+                        const up = event.key === Qt.Key_Up
+                        const down = event.key === Qt.Key_Down
+                        if (!up && !down)
+                            return
+                        const to = up ? row.index - 1 : row.index + 1
+                        if (event.modifiers & (Qt.AltModifier | Qt.ControlModifier))
+                            page.move(row.index, to)
+                        else if (sourceRows.itemAt(to))
+                            sourceRows.itemAt(to).forceActiveFocus()
+                        event.accepted = true
+                    }
 
-                        Keys.onPressed: (event) => {
-                            const up = event.key === Qt.Key_Up
-                            const down = event.key === Qt.Key_Down
-                            if (!up && !down)
+                    DragHandler {
+                        id: drag
+                        target: null
+                        xAxis.enabled: false
+                        onActiveChanged: {
+                            if (active)
                                 return
-                            const to = up ? row.index - 1 : row.index + 1
-                            if (event.modifiers & (Qt.AltModifier | Qt.ControlModifier)) {
+                            const steps = Math.round(translation.y / row.height)
+                            const to = Math.max(0, Math.min(sourceRows.count - 1, row.index + steps))
+                            if (to !== row.index)
                                 page.move(row.index, to)
-                            } else if (sourceRows.itemAt(to)) {
-                                sourceRows.itemAt(to).forceActiveFocus()
-                            }
-                            event.accepted = true
                         }
+                    }
 
-                        DragHandler {
-                            id: drag
-                            target: null
-                            xAxis.enabled: false
-                            onActiveChanged: {
-                                if (active)
-                                    return
-                                const steps = Math.round(translation.y / (page.rowHeight + page.rowSpacing))
-                                const to = Math.max(0, Math.min(sourceRows.count - 1, row.index + steps))
-                                if (to !== row.index)
-                                    page.move(row.index, to)
-                            }
-                        }
+                    trailingItems: [
+                        VornButton {
+                            objectName: "moveUp" + row.index
+                            width: 36
+                            height: 36
+                            enabled: row.index > 0
+                            accessibleName: page.vm.moveUpText + ", " + row.source.name
+                            onClicked: page.move(row.index, row.index - 1)
 
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 16
-                            anchors.rightMargin: 8
-                            spacing: 12
-
-                            Text {
-                                text: row.index + 1
-                                font: Fonts.vornBodySemibold
+                            SymbolImage {
+                                anchors.centerIn: parent
+                                width: 10
+                                height: 18
+                                name: "chevron.forward"
                                 color: Theme.accent
+                                rotation: -90
                                 Accessible.ignored: true
                             }
-                            ColumnLayout {
-                                Layout.fillWidth: true
-                                spacing: 2
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: row.modelData.name + "  ·  " + row.modelData.deviceKind
-                                    elide: Text.ElideRight
-                                    font: Fonts.vornBodySemibold
-                                    color: Theme.primaryText
-                                    Accessible.ignored: true
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: row.modelData.details
-                                    elide: Text.ElideRight
-                                    font: Fonts.vornSubheadlineRegular
-                                    color: Theme.secondaryText
-                                    Accessible.ignored: true
-                                }
-                            }
-                            Button {
-                                objectName: "moveUp" + row.index
-                                text: "\u25B2"
-                                flat: true
-                                enabled: row.index > 0
-                                onClicked: page.move(row.index, row.index - 1)
-                                Accessible.name: page.vm.moveUpText + ", " + row.modelData.name
-                                Accessible.onPressAction: clicked()
-                            }
-                            Button {
-                                objectName: "moveDown" + row.index
-                                text: "\u25BC"
-                                flat: true
-                                enabled: row.index < sourceRows.count - 1
-                                onClicked: page.move(row.index, row.index + 1)
-                                Accessible.name: page.vm.moveDownText + ", " + row.modelData.name
-                                Accessible.onPressAction: clicked()
+                        },
+                        VornButton {
+                            objectName: "moveDown" + row.index
+                            width: 36
+                            height: 36
+                            enabled: row.index < sourceRows.count - 1
+                            accessibleName: page.vm.moveDownText + ", " + row.source.name
+                            onClicked: page.move(row.index, row.index + 1)
+
+                            SymbolImage {
+                                anchors.centerIn: parent
+                                width: 10
+                                height: 18
+                                name: "chevron.forward"
+                                color: Theme.accent
+                                rotation: 90
+                                Accessible.ignored: true
                             }
                         }
-                    }
+                    ]
                 }
             }
+        }
 
-            Button {
+        ListSection {
+            visible: sourceRows.count > 1
+
+            ListRow {
                 objectName: "defaultOrder"
-                visible: sourceRows.count > 1
-                text: page.vm.defaultOrderText
+                title: page.vm.defaultOrderText
+                showsSeparator: false
                 onClicked: page.vm.restoreDefaultOrder()
-                Accessible.name: text
-                Accessible.onPressAction: clicked()
             }
+        }
 
-            Text {
-                Layout.topMargin: 12
-                text: page.vm.totalsTitle
-                font: Fonts.vornBodySemibold
-                color: Theme.primaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
+        ListSection {
+            objectName: "dayTotals"
+            header: page.vm.totalsTitle
+
             Repeater {
                 model: page.vm.dayTotals
-                delegate: RowLayout {
-                    id: total
+
+                ValueRow {
                     required property int index
                     required property var modelData
+
                     objectName: "dayTotal" + index
-                    Layout.fillWidth: true
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: modelData.label + ", " + modelData.value
-                    Text {
-                        Layout.fillWidth: true
-                        text: total.modelData.label
-                        font: Fonts.vornBodyRegular
-                        color: Theme.secondaryText
-                        Accessible.ignored: true
-                    }
-                    Text {
-                        text: total.modelData.value
-                        font: Fonts.vornBodySemibold
-                        color: Theme.primaryText
-                        Accessible.ignored: true
-                    }
+                    title: modelData.label
+                    value: modelData.value
+                    showsSeparator: index < page.vm.dayTotals.length - 1
                 }
             }
+        }
 
-            Text {
-                objectName: "sourcesError"
-                Layout.fillWidth: true
-                visible: page.vm.errorText.length > 0
-                text: page.vm.errorText
-                wrapMode: Text.Wrap
-                color: Theme.primaryText
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
-            }
+        Text {
+            objectName: "sourcesError"
+            x: 16
+            width: parent.width - 32
+            visible: page.vm.errorText.length > 0
+            text: page.vm.errorText
+            wrapMode: Text.Wrap
+            font: Fonts.vornBodyRegular
+            color: Theme.warningText
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 }

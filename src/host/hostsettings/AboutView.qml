@@ -1,105 +1,68 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import DorezVorn
 
 // About: version, profile folder, and the licences of what the app bundles.
-Item {
-    id: view
+ScreenPage {
+    id: page
     required property AboutViewModel vm
 
-    Rectangle {
+    objectName: "aboutView"
+    title: vm.title
+
+    VornList {
+        objectName: "aboutList"
         anchors.fill: parent
-        color: Theme.screenBackground
-    }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: content.implicitHeight + 40
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-
-        ColumnLayout {
-            id: content
-            x: 20
-            y: 20
-            width: flick.width - 40
-            spacing: 10
-
-            Text {
-                text: view.vm.title
-                font: Fonts.vornTitle3Semibold
-                color: Theme.primaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-
+        ListSection {
             Repeater {
-                model: view.vm.rows
-                delegate: aboutRow
-            }
+                model: page.vm.rows.length
 
-            Text {
-                Layout.topMargin: 12
-                text: view.vm.licencesTitle
-                font: Fonts.vornBodySemibold
-                color: Theme.primaryText
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Repeater {
-                model: view.vm.licences
-                delegate: aboutRow
-            }
+                ListRow {
+                    required property int index
+                    readonly property var row: page.vm.rows[index]
 
-            TextArea {
-                objectName: "fontLicence"
-                Layout.fillWidth: true
-                readOnly: true
-                wrapMode: TextEdit.Wrap
-                text: view.vm.fontLicenceText
-                font.pixelSize: 12
-                color: Theme.secondaryText
-                background: Rectangle { color: Theme.cellBackground; radius: 12 }
-                Accessible.role: Accessible.EditableText
-                Accessible.name: view.vm.licences.length > 0 ? view.vm.licences[0].value : ""
+                    objectName: "aboutRow" + index
+                    title: row.title
+                    subtitle: row.value
+                    // Read, not pressed: the row is reached by Tab and read whole.
+                    Accessible.role: Accessible.StaticText
+                    showsSeparator: index < page.vm.rows.length - 1
+                }
             }
         }
-    }
 
-    Component {
-        id: aboutRow
-        Rectangle {
-            id: row
-            required property var modelData
-            Layout.fillWidth: true
-            implicitHeight: rowText.implicitHeight + 24
-            radius: 12
-            color: Theme.cellBackground
-            Accessible.role: Accessible.StaticText
-            Accessible.name: modelData.title + ", " + modelData.value
+        ListSection {
+            header: page.vm.licencesTitle
 
-            ColumnLayout {
-                id: rowText
+            Repeater {
+                model: page.vm.licences.length
+
+                ListRow {
+                    required property int index
+                    readonly property var licence: page.vm.licences[index]
+
+                    objectName: "licenceRow" + index
+                    title: licence.title
+                    subtitle: licence.value
+                    Accessible.role: Accessible.StaticText
+                    showsSeparator: index < page.vm.licences.length - 1
+                }
+            }
+        }
+
+        ListSection {
+            Text {
+                objectName: "fontLicence"
                 x: 16
-                y: 12
                 width: parent.width - 32
-                spacing: 2
-                Text {
-                    text: row.modelData.title
-                    font: Fonts.vornSubheadlineRegular
-                    color: Theme.secondaryText
-                    Accessible.ignored: true
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: row.modelData.value
-                    wrapMode: Text.WrapAnywhere
-                    font: Fonts.vornBodyRegular
-                    color: Theme.primaryText
-                    Accessible.ignored: true
-                }
+                topPadding: 12
+                bottomPadding: 12
+                text: page.vm.fontLicenceText
+                wrapMode: Text.Wrap
+                font: Fonts.vornSubheadlineRegular
+                color: Theme.secondaryText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
     }

@@ -33,8 +33,6 @@ QString InsightsViewModel::privacyNote() const {
     return L10n::localizedString(QStringLiteral("Answers are worked out on this device. Nothing leaves it."));
 }
 
-QString InsightsViewModel::closeText() const { return L10n::localizedString(QStringLiteral("Close")); }
-
 QStringList InsightsViewModel::questions() const {
     QStringList titles;
     for (const InsightQuestion question : allInsightQuestions)

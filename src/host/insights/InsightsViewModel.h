@@ -23,7 +23,6 @@ class InsightsViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString privacyNote READ privacyNote NOTIFY textsChanged)
-    Q_PROPERTY(QString closeText READ closeText NOTIFY textsChanged)
     Q_PROPERTY(QStringList questions READ questions NOTIFY textsChanged)
     Q_PROPERTY(int selectedQuestion READ selectedQuestion WRITE setSelectedQuestion NOTIFY answerChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY answerChanged)
@@ -39,7 +38,6 @@ public:
 
     QString title() const;
     QString privacyNote() const;
-    QString closeText() const;
     QStringList questions() const;
     int selectedQuestion() const { return static_cast<int>(question_); }
     void setSelectedQuestion(int index);
