@@ -52,6 +52,8 @@ protected:
         const QByteArray dir = qgetenv("DOREZVORN_SCREENSHOT_DIR");
         if (dir.isEmpty())
             return;
+        QQuickItem* stack = screen.find(QStringLiteral("navigationStack"));
+        waitUntil([&] { return stack && !stack->property("busy").toBool(); });  // the push has settled
         const char* palette = AppThemeManager::shared().isDark() ? "dark" : "light";
         screen.grab().save(QStringLiteral("%1/%2-%3.png").arg(QString::fromLocal8Bit(dir), QLatin1String(name), QLatin1String(palette)));
     }
