@@ -116,7 +116,7 @@ TEST(SettingsFrameTest, ButtonPushesTheSettingsScreenAndHandsItsCoordinatorToThe
     EXPECT_EQ(navigation->screens, QStringList{"SettingsView"});
     EXPECT_EQ(presented, navigation->last<VornAppsSettingsCoordinator>());
     ASSERT_TRUE(presented);
-    EXPECT_EQ(headers(*presented), (QStringList{"app", "Language", "About"}));
+    EXPECT_EQ(headers(*presented), (QStringList{"app", "Language", "Appearance", "About"}));
 }
 
 TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {
