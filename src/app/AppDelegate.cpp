@@ -9,8 +9,8 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 #include "host/Bundle.h"
-#include "host/LocalizationManager.h"
 #include "host/VornUserManager.h"
+#include "host/hostsettings/LanguageSettings.h"
 #include "notifications/PushNotificationService.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
@@ -21,8 +21,8 @@ namespace dv {
 AppDelegate::AppDelegate() : deepLinkManager_(DeepLinkManager::shared()) {}
 
 void AppDelegate::applicationDidFinishLaunching(const QVariantMap& launchOptions) {
-    // Screens read the language as they are built, so the manager exists before any of them.
-    LocalizationManager::shared();
+    // Screens read the language as they are built, so the chosen one is set before any of them.
+    LanguageSettings::applyStoredLanguage();
     // The cloud-profile check runs on the pool; nothing waits for it.
     configureAnalyticsAtStartup();
     startHost(launchOptions);

@@ -9,6 +9,8 @@
 #include "container/InjectedValues.h"
 #include "host/AppThemeManager.h"
 #include "host/Fonts.h"
+#include "host/healthdata/HealthDataWindow.h"
+#include "host/insights/VornAIFeature.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "platform/appearance/ColorSchemePortal.h"
 #include "platform/profile/Profile.h"
@@ -48,8 +50,10 @@ QVariantMap startScreenProperties(const QString& screen) {
                                                             {QStringLiteral("month"), StepRecord::Category::monthly},
                                                             {QStringLiteral("year"), StepRecord::Category::yearly}};
     const auto period = periods.constFind(screen);
+    // The insights sheet is the host's: the window opens it, not the home screen.
+    const bool homeOpens = period == periods.cend() && screen != insightsStartScreen;
     return {{QStringLiteral("homePeriod"), period == periods.cend() ? -1 : static_cast<int>(*period)},
-            {QStringLiteral("openedScreen"), period == periods.cend() ? screen : QString()}};
+            {QStringLiteral("openedScreen"), homeOpens ? screen : QString()}};
 }
 
 int runAppWindow(const GlobalOptions& options) {
@@ -79,6 +83,8 @@ int runAppWindow(const GlobalOptions& options) {
         return 1;
     sceneDelegate.willConnect(window, connectionOptions(options.launchLink));
     TrackerViewController tracker(window);
+    if (options.screen == insightsStartScreen)
+        InjectedValues::aiFeature().get()->openAIFeature();
 
     AppInstanceServer instanceServer(InjectedValues::profile().get()->directory());
     if (instanceServer.listen()) {
@@ -93,18 +99,25 @@ int runAppWindow(const GlobalOptions& options) {
                          });
     }
 
-    if (!screenshotPath.isEmpty()) {
-        // Two frames: the first may still be laying out fonts.
-        QTimer::singleShot(300, window, [window, screenshotPath] {
-            const QImage image = window->grabWindow();
-            const bool saved = !image.isNull() && image.save(screenshotPath, "PNG");
-            if (!saved)
-                QTextStream(stderr) << "dorez-vorn: could not write the screenshot " << screenshotPath << "\n";
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
-    }
+    // The health app's URL and the app's settings page open the platform's Health data window.
+    HealthDataWindow healthDataWindow(engine);
+    healthDataWindow.followRequests(*InjectedValues::application().get());
+
+    if (!screenshotPath.isEmpty())
+        saveScreenshotAndQuit(window, screenshotPath);
     const int result = QGuiApplication::exec();
     return status != 0 ? status : result;
+}
+
+void saveScreenshotAndQuit(QQuickWindow* window, const QString& path) {
+    // Two frames: the first may still be laying out fonts.
+    QTimer::singleShot(300, window, [window, path] {
+        const QImage image = window->grabWindow();
+        const bool saved = !image.isNull() && image.save(path, "PNG");
+        if (!saved)
+            QTextStream(stderr) << "dorez-vorn: could not write the screenshot " << path << "\n";
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
 }
 
 } // namespace dv

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 class QQmlApplicationEngine;
+class QQuickWindow;
 
 namespace dv {
 
@@ -21,5 +22,9 @@ QVariantMap startScreenProperties(const QString& screen);
 // file was written). A launch link waits until the app's UI is in place and the window has the
 // focus; links from `dorez-vorn open` arrive through the profile's instance channel.
 int runAppWindow(const GlobalOptions& options);
+
+// Renders the window once it has laid out, saves it as PNG and ends the event loop (0 when the
+// file was written).
+void saveScreenshotAndQuit(QQuickWindow* window, const QString& path);
 
 } // namespace dv

@@ -12,12 +12,18 @@ Item {
     readonly property var screens: ({
         "SettingsView": settingsView,
         "EditGoalView": editGoalView,
-        "EditUnitView": editUnitView
+        "EditUnitView": editUnitView,
+        "InsightsSheet": insightsSheet,
+        "HostChoiceView": hostChoiceView,
+        "AboutView": aboutView
     })
 
     Component { id: settingsView; SettingsView {} }
     Component { id: editGoalView; EditGoalView {} }
     Component { id: editUnitView; EditUnitView {} }
+    Component { id: insightsSheet; InsightsSheet {} }
+    Component { id: hostChoiceView; HostChoiceView {} }
+    Component { id: aboutView; AboutView {} }
     // Where the home screen starts (see InitialView).
     property int homePeriod: -1
     property string openedScreen

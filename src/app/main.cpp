@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
     // Wayland compositors match the window to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(DOREZVORN_APP_ID));
 
-    // Subcommands never touch a window system.
-    if (!options.command.isEmpty()) {
+    // Subcommands touch no window system, except those that open a window.
+    if (!options.command.isEmpty() && !dv::commandOpensWindow(options.command)) {
         QCoreApplication app(argc, argv);
         dv::applyGlobalOptions(options);
         return dv::runCommand(options);
@@ -39,5 +39,5 @@ int main(int argc, char* argv[]) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     dv::applyGlobalOptions(options);
-    return dv::runAppWindow(options);
+    return options.command.isEmpty() ? dv::runAppWindow(options) : dv::runCommand(options);
 }

@@ -20,6 +20,8 @@ VornButton {
     property bool showsSeparator: true
     property font titleFont: Fonts.vornBodyRegular
     property font subtitleFont: Fonts.vornSubheadlineRegular
+    // The row's own controls after the texts (a source's move buttons), on rows without an accessory.
+    property alias trailingItems: trailingRow.data
 
     width: parent ? parent.width : implicitWidth
     implicitHeight: Math.max(48, texts.implicitHeight + 20)
@@ -86,7 +88,15 @@ VornButton {
     Item {
         id: accessoryItem
         anchors { right: parent.right; rightMargin: 16; top: parent.top; bottom: parent.bottom }
-        width: row.accessory === "switch" ? switchIndicator.implicitWidth : (row.accessory === "none" ? 0 : 15)
+        width: row.accessory === "switch" ? switchIndicator.implicitWidth
+                                          : (row.accessory === "none" ? trailingRow.implicitWidth : 15)
+
+        Row {
+            id: trailingRow
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            visible: row.accessory === "none"
+            spacing: 4
+        }
 
         SymbolImage {
             visible: row.accessory === "disclosure"

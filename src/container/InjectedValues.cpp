@@ -13,6 +13,7 @@
 #include "host/HapticFeedback.h"
 #include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
+#include "host/insights/VornAIFeature.h"
 #include "host/VornUserManager.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -184,6 +185,11 @@ InjectedMember<ScreenNavigating>& InjectedValues::navigation() {
 
 InjectedMember<HapticFeedback>& InjectedValues::hapticFeedback() {
     static auto& member = registered<HapticFeedback>([] { return std::make_shared<HapticFeedback>(); });
+    return member;
+}
+
+InjectedMember<AIFeatureOpening>& InjectedValues::aiFeature() {
+    static auto& member = registered<AIFeatureOpening>([] { return std::make_shared<VornAIFeature>(); });
     return member;
 }
 

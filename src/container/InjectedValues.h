@@ -26,6 +26,7 @@ class HealthKitPermissioning;
 class DistanceObserver;
 class ScreenNavigating;
 class HapticFeedback;
+class AIFeatureOpening;
 class VornUserManager;
 class VORNManager;
 
@@ -78,6 +79,8 @@ struct InjectedValues {
     // The window's stack of pushed screens.
     static InjectedMember<ScreenNavigating>& navigation();
     static InjectedMember<HapticFeedback>& hapticFeedback();
+    // The host's AI feature: the insights sheet, pushed on the navigation stack.
+    static InjectedMember<AIFeatureOpening>& aiFeature();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

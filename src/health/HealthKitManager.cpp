@@ -39,14 +39,9 @@ QString identifierOf(HealthKitManager::RecordCategory dataType) {
     return QString::fromLatin1(HKQuantityTypeIdentifierStepCount);
 }
 
-// The span a category's query covers and how it is cut into buckets.
-struct QueryWindow {
-    QDateTime start;
-    QDateTime end;
-    QDateTime anchor;
-    DateComponents interval;
-};
+using QueryWindow = HealthKitManager::StatisticsWindow;
 
+// The span a category's query covers and how it is cut into buckets.
 // Buckets are anchored at local midnight of today: a day bucket is the user's day, the newest
 // month bucket starts today, and the month starts on the 1st at local midnight.
 QueryWindow queryWindow(StepRecord::Category category, const QDateTime& now, const Calendar& calendar) {
@@ -125,17 +120,24 @@ AnyPublisher<std::optional<double>> HealthKitManager::distancePublisher() const 
 std::optional<std::vector<Statistics>> HealthKitManager::fetchRecords(RecordCategory dataType,
                                                                       StepRecord::Category stepRecordType,
                                                                       bool includesHealthAppData) const {
+    return fetchStatistics(dataType,
+                           queryWindow(stepRecordType, InjectedValues::clock().get()->now(), Calendar::current()),
+                           includesHealthAppData);
+}
+
+std::optional<std::vector<Statistics>> HealthKitManager::fetchStatistics(RecordCategory dataType,
+                                                                         const StatisticsWindow& window,
+                                                                         bool includesHealthAppData) const {
     const auto type = healthStore_->quantityType(identifierOf(dataType));
     if (!type)
         return std::nullopt;
-    const QueryWindow window = queryWindow(stepRecordType, InjectedValues::clock().get()->now(), Calendar::current());
     std::optional<SamplePredicate> predicate;
     if (!includesHealthAppData)
         predicate = SamplePredicate::notPredicate(
             SamplePredicate::forMetadata(QString::fromLatin1(HKMetadataKeyWasUserEntered), true));
 
     CheckedContinuation<std::vector<Statistics>> continuation(
-        "fetchRecords(dataType:stepRecordType:includesHealthAppData:)", {});
+        "fetchStatistics(dataType:window:includesHealthAppData:)", {});
     auto query = std::make_shared<StatisticsCollectionQuery>(*type, std::move(predicate),
                                                              StatisticsOptions::cumulativeSum, window.anchor,
                                                              window.interval);

@@ -91,11 +91,22 @@ public:
 
     // --- Loads.
 
+    // The buckets a statistics query reads: [start, end], cut by `interval` from `anchor`.
+    struct StatisticsWindow {
+        QDateTime start;
+        QDateTime end;
+        QDateTime anchor;
+        DateComponents interval;
+    };
+
     // The statistics buckets of the category's window, oldest first, empty ones included; none when
     // the store lacks the type, an empty list when the query failed. Waits for the store: call it
     // from a task, never on the main thread.
     std::optional<std::vector<Statistics>> fetchRecords(RecordCategory dataType, StepRecord::Category stepRecordType,
                                                         bool includesHealthAppData) const;
+    // The same for any window (the insights read years of days). Waits for the store.
+    std::optional<std::vector<Statistics>> fetchStatistics(RecordCategory dataType, const StatisticsWindow& window,
+                                                           bool includesHealthAppData) const;
     // Loads distance, steps and energy of the category one after another and publishes them,
     // unless another load of records has been asked for since (the last one asked for wins,
     // whichever answers first) or the reading switch no longer equals `readingEnabled` by then.

@@ -12,6 +12,7 @@
 #include "home/HomePresentation.h"
 #include "host/L10n.h"
 #include "host/LocalizationManager.h"
+#include "host/insights/VornAIFeature.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
@@ -130,7 +131,10 @@ void HomeViewModel::setConfettiCounter(int counter) {
     emit confettiCounterChanged();
 }
 
-void HomeViewModel::didTapVornAI() { analytics_->trackEvent(AnalyticsEvent::homeTapVornAI); }
+void HomeViewModel::didTapVornAI() {
+    analytics_->trackEvent(AnalyticsEvent::homeTapVornAI);
+    InjectedValues::aiFeature().get()->openAIFeature();
+}
 void HomeViewModel::didTapGoal() { analytics_->trackEvent(AnalyticsEvent::homeTapGoal); }
 
 void HomeViewModel::onAppear() {

@@ -4,8 +4,12 @@
 
 namespace dv {
 
-QString L10n::localizedString(const QString& key) {
-    return QCoreApplication::translate("DorezVorn", key.toUtf8().constData());
+QString L10n::localizedString(const QString& key) { return localizedString(key.toUtf8().constData()); }
+
+QString L10n::localizedString(const char* key) { return localizedString(key, nullptr); }
+
+QString L10n::localizedString(const char* key, const char* disambiguation) {
+    return QCoreApplication::translate("DorezVorn", key, disambiguation);
 }
 
 } // namespace dv

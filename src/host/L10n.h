@@ -8,6 +8,10 @@ namespace dv {
 struct L10n {
     // The key's translation into the app's current language; the key when none exists.
     static QString localizedString(const QString& key);
+    static QString localizedString(const char* key);  // a UTF-8 key
+    // For a key that means two things ("Light": a goal, an appearance): the disambiguation tells
+    // them apart in the translations.
+    static QString localizedString(const char* key, const char* disambiguation);
 };
 
 } // namespace dv

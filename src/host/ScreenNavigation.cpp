@@ -40,6 +40,9 @@ void ScreenNavigator::pushScreen(const QString& screen, QObject* viewModel) {
 void ScreenNavigator::pop() {
     if (entries_.empty())
         return;
+    // The view model goes after the view: the view lets go of its page first, so the page never
+    // sees its view model gone while it still binds to it.
+    const Entry leaving = std::move(entries_.back());
     entries_.pop_back();
     emit popped();
     emit depthChanged();

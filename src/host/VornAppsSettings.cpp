@@ -1,7 +1,10 @@
 #include "host/VornAppsSettings.h"
 
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/LocalizationManager.h"
 #include "host/ScreenNavigation.h"
+#include "host/hostsettings/HostSettingsSections.h"
 #include "platform/qml/VariantList.h"
 
 #include <QPointer>
@@ -19,6 +22,12 @@ QVariantList SettingsSection::itemList() const { return variantList(items); }
 
 VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent)
     : QObject(parent), builder_(std::move(builder)) {
+    // The host's rows name the language and are translated; the app's follow its own rebuilds.
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &VornAppsSettingsCoordinator::refreshSections);
+    // The Appearance row names the stored choice.
+    connect(&AppThemeManager::shared(), &AppThemeManager::appearanceChanged, this,
+            &VornAppsSettingsCoordinator::refreshSections);
     refreshSections();
 }
 
@@ -32,6 +41,7 @@ void VornAppsSettingsCoordinator::refreshSections() {
     sections_.clear();
     for (const HostAppSection& appSection : built)
         sections_.append(appSection.section);
+    sections_.append(hostSettingsSections());
     emit sectionsChanged();
 }
 

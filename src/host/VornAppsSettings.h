@@ -66,7 +66,8 @@ struct HostAppSection {
 
 using AppSectionsBuilder = std::function<QList<HostAppSection>()>;
 
-// The settings screen's model: the app's sections as its builder last made them. The app keeps a
+// The settings screen's model: the app's sections as its builder last made them, then the host's
+// own (Language, About). The app keeps a
 // hold of it while the screen is open to have the sections rebuilt when their state changes.
 class VornAppsSettingsCoordinator : public QObject {
     Q_OBJECT

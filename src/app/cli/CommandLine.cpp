@@ -34,8 +34,8 @@ AppThemeManager::Appearance parseAppearance(const QString& name) {
 
 void printHelp(QTextStream& out) {
     out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
-        << "                  [--screen today|week|month|year|settings|goal-editor] [--link URL]\n"
-        << "                  [--appearance light|dark] [COMMAND ...]\n\n"
+        << "                  [--screen today|week|month|year|settings|goal-editor|insights]\n"
+        << "                  [--link URL] [--appearance light|dark] [COMMAND ...]\n\n"
         << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
     for (const Command& command : commands())
         out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
@@ -96,6 +96,14 @@ void applyGlobalOptions(const GlobalOptions& options) {
     AppThemeManager::shared().setForcedAppearance(options.appearance);
 }
 
+bool commandOpensWindow(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return command.opensWindow;
+    }
+    return false;
+}
+
 int runCommand(const GlobalOptions& options) {
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -105,7 +113,7 @@ int runCommand(const GlobalOptions& options) {
     }
     for (const Command& command : commands()) {
         if (options.command == QLatin1String(command.name)) {
-            CommandContext context{options.commandArguments, out, err};
+            CommandContext context{options.commandArguments, out, err, options.screenshotPath};
             try {
                 return command.run(context);
             } catch (const UsageError& error) {

@@ -20,6 +20,7 @@ struct CommandContext {
     QStringList arguments;
     QTextStream& out;
     QTextStream& err;
+    QString screenshotPath;  // --screenshot, for commands that open a window
 };
 
 // Thrown by commands for a wrong argument: reported as one line on stderr with exit status 2.
@@ -41,15 +42,20 @@ struct GlobalOptions {
 };
 
 // What --screen takes: the home screen's periods, and the screens its buttons open.
-inline const QStringList startScreenNames{QStringLiteral("today"), QStringLiteral("week"), QStringLiteral("month"),
-                                          QStringLiteral("year"), QStringLiteral("settings"),
-                                          QStringLiteral("goal-editor")};
+inline const QString insightsStartScreen = QStringLiteral("insights");
+inline const QStringList startScreenNames{QStringLiteral("today"),    QStringLiteral("week"),
+                                          QStringLiteral("month"),    QStringLiteral("year"),
+                                          QStringLiteral("settings"), QStringLiteral("goal-editor"),
+                                          insightsStartScreen};
 
 // Parses global options; throws UsageError.
 GlobalOptions parseGlobalOptions(const QStringList& arguments);
 
 // Applies the global options to the container (profile folder, clock, device idiom) and the theme.
 void applyGlobalOptions(const GlobalOptions& options);
+
+// True for a subcommand that opens a window (it needs the window system).
+bool commandOpensWindow(const QString& name);
 
 // Runs a subcommand and returns the process exit status.
 int runCommand(const GlobalOptions& options);

@@ -22,6 +22,8 @@ std::span<const Command> commands() {
         Command{"sources", "steps|distance|energy [--priority [NAME...]]", runSourcesCommand},
         Command{"authorize", "TYPE...|--all allow|deny|reset", runAuthorizeCommand},
         Command{"report", "--period today|week|month|year [--json] (what the home screen shows)", runReportCommand},
+        Command{"health", "[access|sources|import] (open the Health data window on a page)", runHealthCommand, true},
+        Command{"insights", "[--json] (the answers of the insights sheet, from the health store)", runInsightsCommand},
     };
     return table;
 }

@@ -10,6 +10,7 @@ struct Command {
     const char* name;
     const char* summary;
     int (*run)(CommandContext& context);
+    bool opensWindow = false;
 };
 
 // Every subcommand, in the order `help` lists them.
@@ -25,5 +26,7 @@ int runAddCommand(CommandContext& context);
 int runSourcesCommand(CommandContext& context);
 int runAuthorizeCommand(CommandContext& context);
 int runReportCommand(CommandContext& context);
+int runInsightsCommand(CommandContext& context);
+int runHealthCommand(CommandContext& context);
 
 } // namespace dv

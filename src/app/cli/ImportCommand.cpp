@@ -64,7 +64,9 @@ int runImportCommand(CommandContext& context) {
     return withHealthStore(context, "import", [&](SqliteHealthStore& store) {
         ProgressBar bar(context.out);
         const ImportResult result =
-            importHealthFile(store, path, [&](qint64 done, qint64 total) { return bar.update(done, total); });
+            importHealthFile(store, path, [&](const ImportProgressReport& report) {
+                return bar.update(report.bytesRead, report.bytesTotal);
+            });
         bar.finish();
         if (!result.ok()) {
             context.out.flush();

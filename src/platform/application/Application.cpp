@@ -22,6 +22,8 @@ QGuiApplication* guiApplication() {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 }
 
+constexpr char platformWindowProperty[] = "dorezvornPlatformWindow";
+
 } // namespace
 
 const QString Application::openSettingsURLString = QStringLiteral("app-settings:");
@@ -44,9 +46,14 @@ Application::Application(QDBusConnection bus) : bus_(std::move(bus)) {
 }
 
 ApplicationState Application::applicationState() const {
-    return guiApplication() && QGuiApplication::focusWindow() ? ApplicationState::active
-                                                              : ApplicationState::background;
+    if (!guiApplication())
+        return ApplicationState::background;
+    const QWindow* focused = QGuiApplication::focusWindow();
+    return focused && !focused->property(platformWindowProperty).toBool() ? ApplicationState::active
+                                                                          : ApplicationState::background;
 }
+
+void Application::markAsPlatformWindow(QWindow* window) { window->setProperty(platformWindowProperty, true); }
 
 AnyPublisher<ApplicationState> Application::applicationStatePublisher() const {
     return stateSubject_.eraseToAnyPublisher();
@@ -64,8 +71,6 @@ void Application::followFocus(QWindow* window) {
 
 bool Application::open(const QUrl& url) {
     if (url.scheme() == QLatin1String("x-apple-health")) {
-        // Until the health data window exists, the request is only recorded.
-        qCInfo(lcApplication).noquote() << "health data window requested:" << url.toString();
         emit healthDataWindowRequested();
         return true;
     }

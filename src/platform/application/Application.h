@@ -30,8 +30,8 @@ class Application final : public QObject, public ApplicationDeeplinking {
     Q_OBJECT
 
 public:
-    // The page of the app's own settings. The desktop has no system page per app, so the app shows
-    // its own settings screen for it.
+    // The page of the app's own settings. The desktop has no system page per app; the Health data
+    // window's Access page stands for it.
     static const QString openSettingsURLString;
 
     // The launcher entry (badge and quick actions) is signalled on this bus. Create it after the
@@ -39,6 +39,9 @@ public:
     explicit Application(QDBusConnection bus);
 
     ApplicationState applicationState() const;
+    // Marks a window as the platform's own (the Health data window): while it has the focus the
+    // app counts as in the background, as while the user is in another app on the phone.
+    static void markAsPlatformWindow(QWindow* window);
     // The current state first, then every change.
     AnyPublisher<ApplicationState> applicationStatePublisher() const;
 
@@ -63,9 +66,9 @@ public:
     static UserInterfaceIdiom idiomForScreenSize(const QSizeF& millimetres);
 
 signals:
-    // Someone asked for the window where the user changes the health-access answers.
+    // Someone asked for the Health data window, where the user reviews access, sources and imports.
     void healthDataWindowRequested();
-    // The app's settings page was asked for; the main window shows its settings screen.
+    // The app's settings page was asked for: the Health data window on its Access page.
     void settingsPageRequested();
 
 private:

@@ -306,13 +306,17 @@ SourceRanking SourceRanking::load(sqlite::Connection& connection, QuantityType t
 
 std::vector<SourceSummary> SourceRanking::summaries(sqlite::Connection& connection, QuantityType type) {
     // Counted when asked (the command line, the Health data window), not kept up to date on writes.
-    std::unordered_map<qint64, qint64> counts;
+    struct Counted {
+        qint64 count = 0;
+        qint64 lastEndMs = 0;
+    };
+    std::unordered_map<qint64, Counted> counts;
     {
-        sqlite::Statement statement =
-            connection.prepare("SELECT source_id, COUNT(*) FROM samples WHERE type = ?1 GROUP BY source_id");
+        sqlite::Statement statement = connection.prepare(
+            "SELECT source_id, COUNT(*), MAX(end_ms) FROM samples WHERE type = ?1 GROUP BY source_id");
         statement.bind(1, type.raw());
         while (statement.step())
-            counts[statement.int64(0)] = statement.int64(1);
+            counts[statement.int64(0)] = Counted{statement.int64(1), statement.int64(2)};
     }
     std::vector<SourceSummary> result;
     sqlite::Statement statement = connection.prepare(selectRankedSources);
@@ -322,7 +326,9 @@ std::vector<SourceSummary> SourceRanking::summaries(sqlite::Connection& connecti
         summary.name = statement.text(1);
         summary.tier = static_cast<SourceTier>(std::clamp<qint64>(statement.int64(2), 0, 3));
         summary.firstSample = fromMsecs(statement.int64(3));
-        summary.sampleCount = counts[statement.int64(0)];
+        const Counted& counted = counts[statement.int64(0)];
+        summary.sampleCount = counted.count;
+        summary.lastSample = fromMsecs(counted.lastEndMs);
         summary.pinned = !statement.isNull(4);
         result.push_back(summary);
     }

@@ -160,6 +160,7 @@ struct SourceSummary {
     QString name;
     SourceTier tier = SourceTier::other;
     QDateTime firstSample;
+    QDateTime lastSample;    // the end of its latest sample of this type
     qint64 sampleCount = 0;  // of this type
     bool pinned = false;  // placed by a stored priority rather than by the default order
 };

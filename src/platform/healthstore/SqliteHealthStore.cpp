@@ -300,9 +300,7 @@ void SqliteHealthStore::execute(const std::shared_ptr<HealthQuery>& query) {
 std::shared_ptr<const StatisticsCollection>
 SqliteHealthStore::makeCollection(const StatisticsCollectionQuery& query) const {
     requireAvailable();
-    BucketGrid grid(Calendar::current(), query.anchorDate(), query.intervalComponents());
-    if (!grid.isValid())
-        throw failure(HealthError::Code::invalidArgument, QStringLiteral("invalid anchor date or interval"));
+    BucketGrid grid = bucketGrid(query.anchorDate(), query.intervalComponents());
     const QuantityType type = query.quantityType();
     const auto access =
         withConnection([&](sqlite::Connection& connection) { return storage::readAccess(connection, type); });
@@ -314,6 +312,21 @@ SqliteHealthStore::makeCollection(const StatisticsCollectionQuery& query) const 
                                query.options() == StatisticsOptions::cumulativeSum;
     return std::make_shared<SqliteStatisticsCollection>(connections_, type, query.predicate(), countsSamples,
                                                         std::move(grid));
+}
+
+std::shared_ptr<const StatisticsCollection> SqliteHealthStore::ownerStatistics(const QuantityType& type,
+                                                                             const QDateTime& anchor,
+                                                                             DateComponents interval) const {
+    requireAvailable();
+    return std::make_shared<SqliteStatisticsCollection>(connections_, type, std::nullopt, true,
+                                                        bucketGrid(anchor, interval));
+}
+
+BucketGrid SqliteHealthStore::bucketGrid(const QDateTime& anchor, DateComponents interval) {
+    BucketGrid grid(Calendar::current(), anchor, interval);
+    if (!grid.isValid())
+        throw failure(HealthError::Code::invalidArgument, QStringLiteral("invalid anchor date or interval"));
+    return grid;
 }
 
 void SqliteHealthStore::startObserving(const std::shared_ptr<ObserverQuery>& query) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/healthstore/AuthorizationPrompter.h"
+#include "platform/healthstore/BucketGrid.h"
 #include "platform/healthstore/ChangeWatcher.h"
 #include "platform/healthstore/HealthStore.h"
 #include "platform/healthstore/SampleWriter.h"
@@ -62,6 +63,10 @@ public:
     // empty list restores the default order. Names match ignoring differences in spaces; an
     // unknown name is an invalidArgument error.
     void setSourcePriority(const QuantityType& type, const QStringList& names);
+    // The merged totals as the store shows them to its owner (the Health data window): every
+    // sample counts, whatever this app may read.
+    std::shared_ptr<const StatisticsCollection> ownerStatistics(const QuantityType& type, const QDateTime& anchor,
+                                                                DateComponents interval) const;
     // Stores an answer as the access sheet would; notDetermined forgets it.
     void setAuthorizationStatus(const QuantityType& type, HKAuthorizationStatus status);
     std::optional<UpdateFrequency> backgroundDeliveryFrequency(const QuantityType& type) const;
@@ -73,6 +78,7 @@ private:
     static void post(const std::weak_ptr<Lifetime>& lifetime, std::function<void(SqliteHealthStore&)> task);
     void post(std::function<void(SqliteHealthStore&)> task);
     std::shared_ptr<const StatisticsCollection> makeCollection(const StatisticsCollectionQuery& query) const;
+    static BucketGrid bucketGrid(const QDateTime& anchor, DateComponents interval);
     void startObserving(const std::shared_ptr<ObserverQuery>& query);
     void fire(const std::shared_ptr<ObserverSlot>& slot, std::optional<HealthError> error);
     void deliver(const ObserverSlot& slot, std::optional<HealthError> error) const;

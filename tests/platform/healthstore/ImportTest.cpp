@@ -213,9 +213,10 @@ TEST_F(Import, AnotherXmlDocumentIsNotAnExport) {
 TEST_F(Import, ACancelledImportStoresNothing) {
     int calls = 0;
     const ImportResult result = importHealthFile(store, fixturePath("single-phone-month.xml"),
-                                                 [&](qint64 done, qint64 total) {
-                                                     EXPECT_GT(total, 0);
-                                                     EXPECT_LE(done, total);
+                                                 [&](const ImportProgressReport& report) {
+                                                     EXPECT_GT(report.bytesTotal, 0);
+                                                     EXPECT_LE(report.bytesRead, report.bytesTotal);
+                                                     EXPECT_GT(report.recordsRead, 0);
                                                      return ++calls < 2;  // after the first megabyte
                                                  });
     EXPECT_FALSE(result.ok());

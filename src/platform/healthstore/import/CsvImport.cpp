@@ -26,7 +26,7 @@ constexpr std::size_t longestRecord = 64 << 10;
 // Records of a CSV stream, read chunk by chunk.
 class CsvRecords {
 public:
-    CsvRecords(ByteSource& source, const ImportProgress& progress) : source_(source), progress_(progress) {
+    CsvRecords(ByteSource& source, const ByteProgress& progress) : source_(source), progress_(progress) {
         buffer_.resize(chunkSize);
     }
 
@@ -112,7 +112,7 @@ private:
     }
 
     ByteSource& source_;
-    const ImportProgress& progress_;
+    const ByteProgress& progress_;
     std::string buffer_;
     std::size_t position_ = 0;
     std::size_t size_ = 0;
@@ -135,7 +135,7 @@ QString text(const std::string& field) {
 
 } // namespace
 
-void importCsv(ByteSource& source, StoringThread& storing, const ImportProgress& progress) {
+void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& progress) {
     CsvRecords records(source, progress);
     std::vector<std::string> fields;
     const auto failAt = [&](Column column, const QString& message) {

@@ -169,7 +169,7 @@ public:
         XML_SetElementHandler(parser_.get(), &ExportReader::onStart, &ExportReader::onEnd);
     }
 
-    void read(const ImportProgress& progress) {
+    void read(const ByteProgress& progress) {
         qint64 done = 0;
         for (;;) {
             void* buffer = XML_GetBuffer(parser_.get(), static_cast<int>(chunkSize));
@@ -337,7 +337,7 @@ private:
 
 } // namespace
 
-void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ImportProgress& progress) {
+void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ByteProgress& progress) {
     ExportReader(source, storing, result).read(progress);
 }
 

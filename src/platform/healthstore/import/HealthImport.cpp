@@ -128,6 +128,7 @@ StoringThread::~StoringThread() {
 void StoringThread::add(const QuantitySample& sample) {
     // Assigning into a used block keeps the capacity of its texts: no allocation per sample.
     filling_.samples[filling_.count++] = sample;
+    ++queuedCount_;
     if (filling_.count == blockSize)
         handOver();
 }
@@ -244,10 +245,16 @@ ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, con
         const auto writer = store.beginWrite();
         {
             StoringThread storing(*writer);
+            ByteProgress bytes;
+            if (progress) {
+                bytes = [&](qint64 done, qint64 total) {
+                    return progress(ImportProgressReport{done, total, storing.queuedCount() + result.otherRecords});
+                };
+            }
             if (format == Format::csv)
-                importCsv(*source, storing, progress);
+                importCsv(*source, storing, bytes);
             else
-                importExportXml(*source, storing, result, progress);
+                importExportXml(*source, storing, result, bytes);
             storing.finish();
         }
         writer->commit();

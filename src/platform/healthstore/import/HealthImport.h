@@ -17,8 +17,15 @@ struct ImportResult {
     bool ok() const { return error.isEmpty(); }
 };
 
-// Reports how far an import has read (bytesTotal is 0 when unknown); returning false cancels it.
-using ImportProgress = std::function<bool(qint64 bytesRead, qint64 bytesTotal)>;
+// How far an import has read.
+struct ImportProgressReport {
+    qint64 bytesRead = 0;
+    qint64 bytesTotal = 0;  // 0 when unknown
+    qint64 recordsRead = 0; // samples and records of other types
+};
+
+// Called after each chunk read; returning false cancels the import.
+using ImportProgress = std::function<bool(const ImportProgressReport& report)>;
 
 // Imports a health-app export (export.zip, or its apple_health_export/export.xml) or a CSV file
 // (see CsvImport.h for its columns) into the store: in one transaction, in constant memory, and

@@ -21,6 +21,9 @@ struct zip_file;
 // Pieces the importers share: byte sources, the error they throw and value checks.
 namespace dv::importing {
 
+// What the readers report after each chunk: bytes read and in all (0 when unknown); false cancels.
+using ByteProgress = std::function<bool(qint64 bytesRead, qint64 bytesTotal)>;
+
 // Ends an import with one message; the transaction is rolled back.
 struct ImportFailure {
     QString message;
@@ -80,6 +83,8 @@ public:
     void add(const QuantitySample& sample);
     // Waits until everything queued is stored; throws ImportFailure when storing failed.
     void finish();
+    // How many samples were queued so far; on the adding thread.
+    qint64 queuedCount() const { return queuedCount_; }
 
 private:
     struct Block {
@@ -96,6 +101,7 @@ private:
     std::deque<Block> queued_;
     std::vector<Block> spare_;
     Block filling_;
+    qint64 queuedCount_ = 0;
     bool closing_ = false;
     bool stopping_ = false;
     QString failure_;
@@ -114,7 +120,7 @@ ValueOrProblem canonicalValue(QuantityType type, std::string_view value, std::st
 // "1", "true", "yes" (any case) are true.
 bool isTrueText(std::string_view text);
 
-void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ImportProgress& progress);
-void importCsv(ByteSource& source, StoringThread& storing, const ImportProgress& progress);
+void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ByteProgress& progress);
+void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& progress);
 
 } // namespace dv::importing

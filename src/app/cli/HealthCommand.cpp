@@ -1,0 +1,30 @@
+#include "app/AppWindow.h"
+#include "app/cli/Commands.h"
+#include "host/Fonts.h"
+#include "host/healthdata/HealthDataWindow.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+namespace dv {
+
+int runHealthCommand(CommandContext& context) {
+    const QStringList& args = context.arguments;
+    std::optional<HealthDataWindow::Page> page = HealthDataWindow::Page::access;
+    if (args.size() > 1 || (args.size() == 1 && !(page = HealthDataWindow::pageNamed(args.at(0)))))
+        throw UsageError{QStringLiteral("usage: health [access|sources|import]")};
+    Fonts::registerBundledFonts();
+    QQmlApplicationEngine engine;
+    HealthDataWindow window(engine);
+    if (!window.open(*page)) {
+        context.err << "dorez-vorn health: the Health data window could not be opened\n";
+        return 1;
+    }
+    QObject::connect(&window, &HealthDataWindow::closed, qApp, &QCoreApplication::quit);
+    if (!context.screenshotPath.isEmpty())
+        saveScreenshotAndQuit(window.window(), context.screenshotPath);
+    return QGuiApplication::exec();
+}
+
+} // namespace dv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/healthstore/HealthTypes.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQmlIntegration>
+
+namespace dv {
+
+// One type on the Access page: what this app may read.
+struct HealthAccessRow {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString statusText MEMBER statusText)
+    Q_PROPERTY(bool allowed MEMBER allowed)
+    Q_PROPERTY(QString accessibilityLabel MEMBER accessibilityLabel)
+
+public:
+    QString title;       // "Steps"
+    QString statusText;  // "Allowed", "Denied", "Not asked yet"
+    bool allowed = false;
+    QString accessibilityLabel;
+    HKAuthorizationStatus status = HKAuthorizationStatus::notDetermined;
+};
+
+// The Access page of the Health data window: the store's answer for each of the three types this
+// app reads. A switch stores the answer in the store, as the access sheet does; the app's
+// permission state follows when the app becomes active again.
+class HealthAccessViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY rowsChanged)
+
+public:
+    explicit HealthAccessViewModel(QObject* parent = nullptr);
+
+    QString title() const;
+    QString explanation() const;
+    const QList<HealthAccessRow>& rows() const { return rows_; }
+    QVariantList rowList() const;
+    QString errorText() const { return errorText_; }
+
+    // Allows or denies reading the type of the row.
+    Q_INVOKABLE void setAllowed(int row, bool allowed);
+    Q_INVOKABLE void reload();
+
+signals:
+    void textsChanged();
+    void rowsChanged();
+
+private:
+    QList<HealthAccessRow> rows_;
+    QString errorText_;
+};
+
+} // namespace dv

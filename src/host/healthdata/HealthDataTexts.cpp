@@ -1,0 +1,50 @@
+#include "host/healthdata/HealthDataTexts.h"
+
+#include "home/HomePresentation.h"
+#include "platform/calendar/NumberFormatting.h"
+
+#include <cmath>
+
+namespace dv {
+
+QString typeTitleKey(const QuantityType& type) {
+    switch (type.kind()) {
+    case QuantityType::Kind::stepCount:
+        return QStringLiteral("Steps");
+    case QuantityType::Kind::distanceWalkingRunning:
+        return QStringLiteral("Walking + Running Distance");
+    case QuantityType::Kind::activeEnergyBurned:
+        return QStringLiteral("Active Energy");
+    }
+    return {};
+}
+
+QString sourceKindKey(SourceTier tier) {
+    switch (tier) {
+    case SourceTier::userEntered:
+        return QStringLiteral("Entered by you");
+    case SourceTier::watch:
+        return QStringLiteral("Watch");
+    case SourceTier::phone:
+        return QStringLiteral("Phone");
+    case SourceTier::other:
+        return QStringLiteral("Other app");
+    }
+    return {};
+}
+
+QString typeTotalText(const QuantityType& type, double value, Unit unit) {
+    switch (type.kind()) {
+    case QuantityType::Kind::stepCount:
+        return spacedDecimalText(std::trunc(value));
+    case QuantityType::Kind::distanceWalkingRunning: {
+        const HealthUnit shown = unit == Unit::cm ? HealthUnit::meterWithKiloPrefix() : HealthUnit::mile();
+        return distanceDescription(formattedDistance(Quantity(HealthUnit::meter(), value).doubleValue(shown)), unit);
+    }
+    case QuantityType::Kind::activeEnergyBurned:
+        return caloriesDescription(formattedCalories(value));
+    }
+    return {};
+}
+
+} // namespace dv

@@ -1,0 +1,30 @@
+#include "host/healthdata/HealthDataWindowModel.h"
+
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+#include "host/healthdata/HealthAccessViewModel.h"
+#include "host/healthdata/HealthImportViewModel.h"
+#include "host/healthdata/HealthSourcesViewModel.h"
+
+namespace dv {
+
+HealthDataWindowModel::HealthDataWindowModel(int page, QObject* parent)
+    : QObject(parent), access_(new HealthAccessViewModel(this)), sources_(new HealthSourcesViewModel(this)),
+      importer_(new HealthImportViewModel(this)) {
+    setCurrentPage(page);
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &HealthDataWindowModel::textsChanged);
+}
+
+QString HealthDataWindowModel::title() const { return L10n::localizedString(QStringLiteral("Health data")); }
+
+QStringList HealthDataWindowModel::pageTitles() const { return {access_->title(), sources_->title(), importer_->title()}; }
+
+void HealthDataWindowModel::setCurrentPage(int page) {
+    if (page == currentPage_ || page < 0 || page > 2)
+        return;
+    currentPage_ = page;
+    emit currentPageChanged();
+}
+
+} // namespace dv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQmlIntegration>
+
+#include <atomic>
+#include <memory>
+
+namespace dv {
+
+struct ImportResult;
+
+// The Import page: reads a health-app export (.zip, .xml) or a CSV file into the store on the
+// shared pool, shows how far it got and how fast, can be cancelled, and sums up what it did. A
+// failed or cancelled import changes nothing in the store.
+class HealthImportViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY textsChanged)
+    Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY textsChanged)
+    Q_PROPERTY(QString chooseText READ chooseText NOTIFY textsChanged)
+    Q_PROPERTY(QString cancelText READ cancelText NOTIFY textsChanged)
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool running READ running NOTIFY stateChanged)
+    Q_PROPERTY(QString fileName READ fileName NOTIFY stateChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(QString resultText READ resultText NOTIFY stateChanged)
+
+public:
+    // Upper case: QML reads enumerators as HealthImportViewModel.Finished.
+    enum class State { Idle, Running, Finished, Failed, Cancelled };
+    Q_ENUM(State)
+
+    explicit HealthImportViewModel(QObject* parent = nullptr);
+    ~HealthImportViewModel() override;
+
+    QString title() const;
+    QString explanation() const;
+    QStringList nameFilters() const;
+    QString chooseText() const;
+    QString cancelText() const;
+    State state() const { return state_; }
+    bool running() const { return state_ == State::Running; }
+    QString fileName() const { return fileName_; }
+    // 0–1; -1 while the size of what is read is unknown.
+    double progress() const { return progress_; }
+    // "12 345 records · 4 321 records/s"
+    QString progressText() const { return progressText_; }
+    // The summary when finished, the one error when failed, the notice when cancelled.
+    QString resultText() const { return resultText_; }
+
+    // Starts importing a local file (a file dialog's URL or a path); ignored while one runs.
+    Q_INVOKABLE void start(const QUrl& file);
+    Q_INVOKABLE void cancel();
+
+signals:
+    void textsChanged();
+    void stateChanged();
+    void progressChanged();
+
+private:
+    struct Job;
+
+    void setState(State state, const QString& resultText);
+    void report(qint64 bytesRead, qint64 bytesTotal, qint64 records, qint64 elapsedMs);
+    void finish(const ImportResult& result, qint64 elapsedMs);
+
+    State state_ = State::Idle;
+    QString fileName_;
+    double progress_ = 0;
+    QString progressText_;
+    QString resultText_;
+    std::shared_ptr<Job> job_;
+};
+
+} // namespace dv

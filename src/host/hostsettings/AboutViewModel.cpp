@@ -1,0 +1,45 @@
+#include "host/hostsettings/AboutViewModel.h"
+
+#include "container/InjectedValues.h"
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+#include "platform/profile/Profile.h"
+#include "platform/qml/VariantList.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace dv {
+
+AboutViewModel::AboutViewModel(QObject* parent) : QObject(parent) {
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, &AboutViewModel::textsChanged);
+}
+
+QString AboutViewModel::title() const { return L10n::localizedString("About Dorez Vorn"); }
+
+QList<AboutRow> AboutViewModel::rows() const {
+    return {
+        {L10n::localizedString("Version"), QStringLiteral(DOREZVORN_VERSION)},
+        {L10n::localizedString("Profile folder"), QDir::toNativeSeparators(InjectedValues::profile().get()->directory())},
+    };
+}
+
+QVariantList AboutViewModel::rowList() const { return variantList(rows()); }
+
+QString AboutViewModel::licencesTitle() const { return L10n::localizedString("Licences"); }
+
+QList<AboutRow> AboutViewModel::licences() const {
+    return {
+        {L10n::localizedString("Comfortaa font"), L10n::localizedString("SIL Open Font License 1.1")},
+        {L10n::localizedString("Symbols, video and pictures"), L10n::localizedString("Made for Dorez Vorn and shipped with it")},
+    };
+}
+
+QVariantList AboutViewModel::licenceList() const { return variantList(licences()); }
+
+QString AboutViewModel::fontLicenceText() const {
+    QFile file(QStringLiteral(":/fonts/OFL.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace dv

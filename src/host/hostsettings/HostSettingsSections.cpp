@@ -1,0 +1,109 @@
+#include "host/hostsettings/HostSettingsSections.h"
+
+#include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/L10n.h"
+#include "host/ScreenNavigation.h"
+#include "host/hostsettings/AboutViewModel.h"
+#include "host/hostsettings/HostChoiceViewModel.h"
+#include "host/hostsettings/LanguageSettings.h"
+#include "platform/identity/NewIdentifier.h"
+
+namespace dv {
+
+namespace {
+
+// The stored choice first (empty: the system's), then the shipped languages.
+QStringList languageChoices() { return QStringList{QString()} + LanguageSettings::shippedLanguages(); }
+
+// The appearances in the order the screen lists them.
+constexpr AppThemeManager::Appearance appearances[] = {AppThemeManager::Appearance::system,
+                                                       AppThemeManager::Appearance::light,
+                                                       AppThemeManager::Appearance::dark};
+
+QString appearanceTitle(AppThemeManager::Appearance appearance) {
+    switch (appearance) {
+    case AppThemeManager::Appearance::light:
+        return L10n::localizedString("Light", "appearance");
+    case AppThemeManager::Appearance::dark:
+        return L10n::localizedString("Dark");
+    case AppThemeManager::Appearance::system:
+        break;
+    }
+    return L10n::localizedString("System");
+}
+
+SettingsItem navigationRow(const QString& title, const QString& subtitle, std::function<void()> onTap) {
+    SettingsItem item;
+    item.id = newIdentifier();
+    item.title = title;
+    item.subtitle = subtitle;
+    item.accessoryType = SettingsItem::AccessoryType::disclosureIndicator;
+    item.itemType = SettingsItem::ItemType::navigation;
+    item.onTap = std::move(onTap);
+    return item;
+}
+
+} // namespace
+
+std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel() {
+    return std::make_unique<HostChoiceViewModel>(HostChoiceViewModel::Source{
+        [] { return L10n::localizedString("Language"); },
+        [] {
+            const QString stored = LanguageSettings::storedLanguage();
+            QList<HostChoice> choices;
+            for (const QString& code : languageChoices()) {
+                HostChoice choice;
+                choice.title = code.isEmpty() ? L10n::localizedString("System") : LanguageSettings::nativeName(code);
+                choice.selected = code == stored;
+                choices.push_back(choice);
+            }
+            return choices;
+        },
+        [](int index) { LanguageSettings::choose(languageChoices().value(index)); },
+    });
+}
+
+std::unique_ptr<HostChoiceViewModel> makeAppearanceChoiceViewModel() {
+    return std::make_unique<HostChoiceViewModel>(HostChoiceViewModel::Source{
+        [] { return L10n::localizedString("Appearance"); },
+        [] {
+            const AppThemeManager::Appearance stored = AppThemeManager::shared().appearance();
+            QList<HostChoice> choices;
+            for (const AppThemeManager::Appearance appearance : appearances) {
+                HostChoice choice;
+                choice.title = appearanceTitle(appearance);
+                choice.selected = appearance == stored;
+                choices.push_back(choice);
+            }
+            return choices;
+        },
+        [](int index) { AppThemeManager::shared().setAppearance(appearances[index]); },
+    });
+}
+
+QList<SettingsSection> hostSettingsSections() {
+    const QString stored = LanguageSettings::storedLanguage();
+    SettingsSection language;
+    language.header = L10n::localizedString("Language");
+    language.items = {navigationRow(L10n::localizedString("Language"),
+                                    stored.isEmpty() ? L10n::localizedString("System") : LanguageSettings::nativeName(stored), [] {
+                                        InjectedValues::navigation().get()->push(hostChoiceScreen,
+                                                                                 makeLanguageChoiceViewModel());
+                                    })};
+    SettingsSection appearance;
+    appearance.header = L10n::localizedString("Appearance");
+    appearance.items = {navigationRow(L10n::localizedString("Appearance"),
+                                      appearanceTitle(AppThemeManager::shared().appearance()), [] {
+                                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                                                                                   makeAppearanceChoiceViewModel());
+                                      })};
+    SettingsSection about;
+    about.header = L10n::localizedString("About");
+    about.items = {navigationRow(L10n::localizedString("About Dorez Vorn"), QStringLiteral(DOREZVORN_VERSION), [] {
+        InjectedValues::navigation().get()->push(aboutScreen, std::make_unique<AboutViewModel>());
+    })};
+    return {language, appearance, about};
+}
+
+} // namespace dv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "host/VornAppsSettings.h"
+#include "host/hostsettings/HostChoiceViewModel.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace dv {
+
+// The names the host's own setting screens are pushed under.
+inline const QString hostChoiceScreen = QStringLiteral("HostChoiceView");
+inline const QString aboutScreen = QStringLiteral("AboutView");
+
+// The host's sections of the settings screen, shown after the app's: Language, Appearance and
+// About. Each row opens its screen through the container's navigation.
+QList<SettingsSection> hostSettingsSections();
+
+// The Language screen's model: the system's language, English and every shipped translation,
+// each named in its own language.
+std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel();
+
+// The Appearance screen's model: System, Light and Dark, the theme's stored choice.
+std::unique_ptr<HostChoiceViewModel> makeAppearanceChoiceViewModel();
+
+} // namespace dv

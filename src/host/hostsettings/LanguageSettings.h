@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace dv {
+
+// The app's language as the host settings choose it: the system's, or one the app ships, stored
+// under "appLanguage" in the user-defaults store (absent: the system's).
+namespace LanguageSettings {
+
+inline const QString storedKey = QStringLiteral("appLanguage");
+
+// "en" and the language of every compiled translation, in that order, then by code.
+QStringList shippedLanguages();
+// The stored choice; empty for the system's language (also when the stored one is not shipped).
+QString storedLanguage();
+// Stores the choice (empty: the system's) and switches the running app to it at once.
+void choose(const QString& code);
+// Switches to the stored choice; at launch, before any screen is built.
+void applyStoredLanguage();
+// The language's name in itself, starting with a capital: "English", "Deutsch".
+QString nativeName(const QString& code);
+
+} // namespace LanguageSettings
+
+} // namespace dv

@@ -1,0 +1,13 @@
+#include "host/insights/VornAIFeature.h"
+
+#include "container/InjectedValues.h"
+#include "host/ScreenNavigation.h"
+#include "host/insights/InsightsViewModel.h"
+
+namespace dv {
+
+void VornAIFeature::openAIFeature() {
+    InjectedValues::navigation().get()->push(QStringLiteral("InsightsSheet"), std::make_unique<InsightsViewModel>());
+}
+
+} // namespace dv

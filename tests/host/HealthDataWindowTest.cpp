@@ -1,0 +1,185 @@
+// The Health data window loaded from its real QML, offscreen: pages, keyboard, screen reader,
+// language and the URLs that open it.
+#include "support/HealthFixture.h"
+#include "support/LanguageScope.h"
+#include "support/ScreenHarness.h"
+
+#include "host/Fonts.h"
+#include "host/healthdata/HealthAccessViewModel.h"
+#include "host/healthdata/HealthDataWindow.h"
+#include "host/healthdata/HealthDataWindowModel.h"
+#include "host/healthdata/HealthSourcesViewModel.h"
+#include "platform/application/Application.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+
+namespace dv {
+namespace {
+
+using test::HealthFixture;
+using test::waitUntil;
+
+// Any warning of the engine fails the test.
+struct Warnings {
+    explicit Warnings(QQmlEngine& engine) {
+        engine.setOutputWarningsToStandardError(false);
+        QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const QQmlError& warning : list)
+                messages << warning.toString();
+        });
+    }
+    ~Warnings() { EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n')); }
+    QStringList messages;
+};
+
+QuantitySample stepSample(const char* source, const char* device, double steps) {
+    QuantitySample sample;
+    sample.startMs = test::at("2024-03-15T08:00:00Z").toMSecsSinceEpoch();
+    sample.endMs = test::at("2024-03-15T09:00:00Z").toMSecsSinceEpoch();
+    sample.value = steps;
+    sample.sourceName = source;
+    sample.deviceModel = device;
+    return sample;
+}
+
+class HealthDataWindowTest : public ::testing::Test {
+protected:
+    HealthDataWindowTest() { Fonts::registerBundledFonts(); }
+
+    QQuickItem* item(const char* name) const {
+        return controller.window() ? test::ScreenHarness::findIn(controller.window()->contentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+    // A page's segment in the window's page selector.
+    QQuickItem* tab(int page) const {
+        QQuickItem* tabs = item("healthDataTabs");
+        return tabs ? test::ScreenHarness::findIn(tabs, QStringLiteral("segment%1").arg(page)) : nullptr;
+    }
+    // Opens the window on the page and waits until it is shown at its size.
+    bool open(HealthDataWindow::Page page) {
+        return controller.open(page) && waitUntil([&] { return controller.window()->isExposed(); });
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(controller.window(), key, modifiers);
+    }
+
+    HealthFixture health;
+    QQmlEngine engine;
+    Warnings warnings{engine};
+    HealthDataWindow controller{engine};
+};
+
+TEST_F(HealthDataWindowTest, SettingsAndHealthUrlsOpenTheWindowOnItsPages) {
+    auto application = InjectedValues::application().get();
+    controller.followRequests(*application);
+    application->openDeeplink(Application::openSettingsURLString);
+    ASSERT_NE(controller.window(), nullptr);
+    EXPECT_EQ(controller.window()->title(), "Health data");
+    EXPECT_EQ(controller.model()->currentPage(), 0) << "the settings page is the Access page";
+
+    controller.model()->setCurrentPage(2);
+    EXPECT_TRUE(application->open(QUrl("x-apple-health://")));
+    EXPECT_EQ(controller.model()->currentPage(), 2) << "an open window stays where the user is";
+
+    controller.window()->close();
+    EXPECT_TRUE(waitUntil([&] { return controller.window() == nullptr; }));
+    EXPECT_TRUE(application->open(QUrl("x-apple-health://")));
+    ASSERT_NE(controller.window(), nullptr);
+    EXPECT_EQ(controller.model()->currentPage(), 0);
+}
+
+TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnswer) {
+    test::LanguageScope english(QStringLiteral("en"));
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
+    QQuickItem* steps = item("accessSwitch0");
+    ASSERT_NE(steps, nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(steps);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Steps, Allowed");
+    EXPECT_TRUE(accessible->state().checked);
+
+    QTest::mouseClick(controller.window(), Qt::LeftButton, {},
+                      steps->mapToScene(QPointF(steps->width() / 2, steps->height() / 2)).toPoint());
+    EXPECT_TRUE(waitUntil([&] {
+        return health.store().authorizationStatus(QuantityType(QuantityType::Kind::stepCount)) ==
+               HKAuthorizationStatus::sharingDenied;
+    }));
+    // The rows show the store's answers.
+    ASSERT_NE(item("accessSwitch0"), nullptr);
+    EXPECT_EQ(item("accessSwitch0")->property("subtitle").toString(), "Denied");
+    QAccessibleInterface* after = QAccessible::queryAccessibleInterface(item("accessSwitch0"));
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->text(QAccessible::Name), "Steps, Denied");
+}
+
+TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
+    health.store().save({stepSample("Watch", "Watch", 1000), stepSample("Phone", "iPhone", 800)});
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
+    controller.window()->requestActivate();
+    ASSERT_TRUE(waitUntil([&] { return controller.window()->isActive(); }));
+
+    QQuickItem* tabs = test::ScreenHarness::findIn(item("healthDataTabs"), "segmentControl");
+    ASSERT_NE(tabs, nullptr);
+    tabs->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    EXPECT_EQ(controller.model()->currentPage(), 1);
+    QAccessibleInterface* sourcesTab = QAccessible::queryAccessibleInterface(tab(1));
+    EXPECT_EQ(sourcesTab->role(), QAccessible::PageTab);
+    EXPECT_TRUE(sourcesTab->state().selected);
+
+    // A screen reader's press switches pages too.
+    QAccessibleInterface* importTab = QAccessible::queryAccessibleInterface(tab(2));
+    importTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(controller.model()->currentPage(), 2);
+    press(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(controller.model()->currentPage(), 1);
+
+    QQuickItem* phone = item("source1");
+    ASSERT_NE(phone, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(phone)->text(QAccessible::Name),
+              "2. Phone, Phone, Mar 15, 2024 – Mar 15, 2024 · 1 sample");
+    phone->forceActiveFocus(Qt::TabFocusReason);
+    press(Qt::Key_Up, Qt::AltModifier);
+    const auto* sources = controller.model()->sources();
+    ASSERT_TRUE(waitUntil([&] { return sources->sources().at(0).name == "Phone"; }));
+    EXPECT_EQ(sources->sources().at(0).name, "Phone");
+    EXPECT_EQ(sources->dayTotals().last().value, "800");
+    EXPECT_TRUE(waitUntil([&] { return item("source0") && item("source0")->hasActiveFocus(); }))
+        << "the keyboard stays on the moved source";
+
+    // Its arrow button does the same for the mouse and the screen reader.
+    QAccessibleInterface* down = QAccessible::queryAccessibleInterface(item("moveDown0"));
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->text(QAccessible::Name), "Move down, Phone");
+    down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(waitUntil([&] { return sources->sources().at(0).name == "Watch"; }));
+    EXPECT_EQ(sources->dayTotals().last().value, "1 000");
+}
+
+TEST_F(HealthDataWindowTest, ALanguageSwitchRetranslatesAndMirrorsTheOpenWindow) {
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
+    const qreal accessTabX = tab(0)->mapToScene({0, 0}).x();
+    const qreal importTabX = tab(2)->mapToScene({0, 0}).x();
+    EXPECT_LT(accessTabX, importTabX);
+    {
+        test::LanguageScope german(QStringLiteral("de"));
+        EXPECT_EQ(controller.window()->title(), "Gesundheitsdaten");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(tab(0))->text(QAccessible::Name), "Zugriff");
+        EXPECT_EQ(item("accessSwitch0")->property("subtitle").toString(), "Erlaubt");
+    }
+    test::LanguageScope arabic(QStringLiteral("ar"));
+    EXPECT_GT(tab(0)->mapToScene({0, 0}).x(), tab(2)->mapToScene({0, 0}).x())
+        << "right to left: the first page's tab is on the right";
+}
+
+} // namespace
+} // namespace dv

@@ -1,0 +1,133 @@
+// The host's settings sections: Language (stored, applied at once and at launch) and About.
+#include "support/LanguageScope.h"
+#include "support/ProgramRun.h"
+#include "support/TestProfile.h"
+
+#include "activity/UserDefaults.h"
+#include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+#include "host/ScreenNavigation.h"
+#include "host/VornAppsSettings.h"
+#include "host/hostsettings/AboutViewModel.h"
+#include "host/hostsettings/HostChoiceViewModel.h"
+#include "host/hostsettings/HostSettingsSections.h"
+#include "host/hostsettings/LanguageSettings.h"
+#include "platform/profile/Profile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace dv {
+namespace {
+
+using ::testing::ElementsAre;
+
+QStringList titles(const HostChoiceViewModel& model) {
+    QStringList list;
+    for (const HostChoice& choice : model.choices())
+        list << choice.title + (choice.selected ? " *" : "");
+    return list;
+}
+
+class HostSettingsTest : public ::testing::Test {
+protected:
+    ~HostSettingsTest() override {
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        AppThemeManager::shared().setAppearance(AppThemeManager::Appearance::system);
+    }
+    test::TestProfile profile;
+};
+
+TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStored) {
+    EXPECT_THAT(LanguageSettings::shippedLanguages(), ElementsAre("en", "de"));
+    const auto language = makeLanguageChoiceViewModel();
+    EXPECT_EQ(language->title(), "Language");
+    EXPECT_THAT(titles(*language), ElementsAre("System *", "English", "Deutsch"));
+
+    language->choose(2);
+    EXPECT_EQ(LocalizationManager::shared().languageCode(), "de");
+    EXPECT_EQ(InjectedValues::userDefaults().get()->string(LanguageSettings::storedKey), "de");
+    EXPECT_EQ(language->title(), "Sprache") << "the open screen is translated at once";
+    EXPECT_THAT(titles(*language), ElementsAre("System", "English", "Deutsch *"));
+
+    // A new run starts in the stored language.
+    LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+    LanguageSettings::applyStoredLanguage();
+    EXPECT_EQ(LocalizationManager::shared().languageCode(), "de");
+
+    language->choose(0);
+    EXPECT_EQ(InjectedValues::userDefaults().get()->string(LanguageSettings::storedKey), std::nullopt);
+    EXPECT_THAT(titles(*language).first().toStdString(), ::testing::EndsWith("*"));
+
+    // A stored language that is not shipped counts as the system's.
+    InjectedValues::userDefaults().get()->set(LanguageSettings::storedKey, QStringLiteral("xx"));
+    EXPECT_EQ(LanguageSettings::storedLanguage(), "");
+}
+
+TEST_F(HostSettingsTest, AppearanceChoicesAreAppliedStoredForTheNextRunAndTranslatedApartFromTheGoal) {
+    const auto appearance = makeAppearanceChoiceViewModel();
+    EXPECT_EQ(appearance->title(), "Appearance");
+    EXPECT_THAT(titles(*appearance), ElementsAre("System *", "Light", "Dark"));
+
+    appearance->choose(2);
+    EXPECT_EQ(AppThemeManager::shared().appearance(), AppThemeManager::Appearance::dark);
+    EXPECT_TRUE(AppThemeManager::shared().isDark());
+    EXPECT_THAT(titles(*appearance), ElementsAre("System", "Light", "Dark *"));
+    {
+        test::LanguageScope german(QStringLiteral("de"));
+        EXPECT_THAT(titles(*appearance), ElementsAre("System", "Hell", "Dunkel *"));
+        EXPECT_EQ(L10n::localizedString("Light"), "Leicht") << "the light goal keeps its own word";
+    }
+
+    // Another run of the program on the profile reads the choice.
+    const test::ProgramRun run = test::runDorezVorn({"--profile", profile.directory(), "defaults", "read", "appearance"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out.trimmed(), "dark (string)");
+
+    appearance->choose(1);
+    EXPECT_FALSE(AppThemeManager::shared().isDark());
+    EXPECT_EQ(InjectedValues::userDefaults().get()->string(AppThemeManager::appearanceKey), "light");
+    appearance->choose(3);  // no such option: nothing changes
+    EXPECT_EQ(AppThemeManager::shared().appearance(), AppThemeManager::Appearance::light);
+}
+
+TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
+    VornAppsSettingsCoordinator frame([] { return QList<HostAppSection>{}; });
+    ASSERT_EQ(frame.sections().size(), 3);
+    EXPECT_EQ(frame.sections().at(0).header, "Language");
+    EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "System");
+    EXPECT_EQ(frame.sections().at(1).header, "Appearance");
+    EXPECT_EQ(frame.sections().at(1).items.at(0).subtitle, "System");
+    EXPECT_EQ(frame.sections().at(2).items.at(0).title, "About Dorez Vorn");
+
+    const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
+    ASSERT_TRUE(navigator);
+    frame.tapItem(frame.sections().at(0).items.at(0).id);
+    EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
+    qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(2);
+    EXPECT_EQ(frame.sections().at(0).header, "Sprache") << "the settings screen below follows the language";
+    EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "Deutsch");
+
+    frame.tapItem(frame.sections().at(1).items.at(0).id);
+    EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
+    qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(2);
+    EXPECT_EQ(frame.sections().at(1).items.at(0).subtitle, "Dunkel") << "the row names the new choice";
+
+    frame.tapItem(frame.sections().at(2).items.at(0).id);
+    EXPECT_EQ(navigator->topScreen(), aboutScreen);
+}
+
+TEST_F(HostSettingsTest, AboutShowsTheVersionTheProfileAndTheBundledLicences) {
+    AboutViewModel about;
+    ASSERT_EQ(about.rows().size(), 2);
+    EXPECT_EQ(about.rows().at(0).title, "Version");
+    EXPECT_THAT(about.rows().at(0).value.toStdString(), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_EQ(about.rows().at(1).value, profile.directory());
+    EXPECT_EQ(about.licences().at(0).value, "SIL Open Font License 1.1");
+    EXPECT_TRUE(about.fontLicenceText().startsWith("Copyright 2011 The Comfortaa Project Authors"));
+}
+
+} // namespace
+} // namespace dv
