@@ -8,4 +8,8 @@ QString L10n::localizedString(const QString& key) {
     return QCoreApplication::translate("DorezVorn", key.toUtf8().constData());
 }
 
+QString L10n::localizedString(const QString& key, int count) {
+    return QCoreApplication::translate("DorezVorn", key.toUtf8().constData(), nullptr, count);
+}
+
 } // namespace dv
