@@ -238,5 +238,9 @@
         <source>Period</source>
         <translation>الفترة</translation>
     </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 بالمئة</translation>
+    </message>
 </context>
 </TS>

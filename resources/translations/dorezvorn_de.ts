@@ -57,19 +57,19 @@
     </message>
     <message>
         <source>Daily</source>
-        <translation>Täglich</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Wöchentlich</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Monatlich</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Annual</source>
-        <translation>Jährlich</translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Notification benefits of walking</source>
@@ -233,6 +233,10 @@
     <message>
         <source>Period</source>
         <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 Prozent</translation>
     </message>
 </context>
 </TS>

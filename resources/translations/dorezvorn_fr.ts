@@ -234,5 +234,9 @@
         <source>Period</source>
         <translation>Période</translation>
     </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,9 @@
         <source>Period</source>
         <translation>תקופה</translation>
     </message>
+    <message>
+        <source>%1 percent</source>
+        <translation>%1 אחוז</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,8 @@ void ScreenNavigator::pushScreen(const QString& screen, QObject* viewModel) {
 void ScreenNavigator::pop() {
     if (entries_.empty())
         return;
+    // Held until the page has been told to close, so the page goes before the view model it reads.
+    const Entry closing = std::move(entries_.back());
     entries_.pop_back();
     emit popped();
     emit depthChanged();

@@ -1,6 +1,7 @@
 #include "host/VornAppsSettings.h"
 
 #include "container/InjectedValues.h"
+#include "host/LocalizationManager.h"
 #include "host/ScreenNavigation.h"
 #include "platform/qml/VariantList.h"
 
@@ -20,6 +21,9 @@ QVariantList SettingsSection::itemList() const { return variantList(items); }
 VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent)
     : QObject(parent), builder_(std::move(builder)) {
     refreshSections();
+    // The apps build their rows' texts in the current language.
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &VornAppsSettingsCoordinator::refreshSections);
 }
 
 QVariantList VornAppsSettingsCoordinator::sectionList() const { return variantList(sections_); }
