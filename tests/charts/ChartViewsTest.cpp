@@ -1,9 +1,11 @@
 #include "charts/HistoryChartViewModel.h"
 #include "home/QmlScreen.h"
 #include "support/HealthFixture.h"
+#include "support/LanguageScope.h"
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace dv;
@@ -29,6 +31,7 @@ struct ChartScreen {
     }
     QQuickItem* bar(int index) const { return screen.find(QStringLiteral("bar%1").arg(index)); }
     QQuickItem* label(int index) const { return screen.find(QStringLiteral("barLabel%1").arg(index)); }
+    QQuickItem* slot(int index) const { return screen.find(QStringLiteral("barSlot%1").arg(index)); }
     double plotHeight() const { return screen.find("chartPlot")->height(); }
     double plotWidth() const { return screen.find("chartPlot")->width(); }
 
@@ -54,7 +57,7 @@ TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(chart.bar(i)->width(), 40);
         EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 4);
-        EXPECT_EQ(accessibleName(chart.bar(i)), chart.chart.barChartItems()[i].accessibilityLabelString);
+        EXPECT_EQ(accessibleName(chart.slot(i)), chart.chart.barChartItems()[i].accessibilityLabelString);
         EXPECT_EQ(chart.label(i)->property("color").value<QColor>().alpha(), 255) << "weekly labels all show";
     }
     // The middle grid line sits where a 50 % bar ends, with its label.
@@ -99,6 +102,45 @@ TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {
         EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 2);
     }
     EXPECT_NEAR(chart.bar(0)->width(), chart.plotWidth() / 31 * 0.6, 0.01);
+}
+
+// Time runs in the reading direction: in a right-to-left language the oldest bar stands on the
+// right with the value labels beside it, and the arrow keys still move the way they point.
+TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        test::LanguageScope language(rightToLeft ? "ar" : "en");
+        HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+        for (int day = 13; day <= 15; ++day) {
+            const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day).toLatin1();
+            const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day).toLatin1();
+            health.addSteps(start.constData(), end.constData(), 1000 * day);
+        }
+        ChartScreen chart(health, StepRecord::Category::weekly);
+        ASSERT_EQ(chart.chart.barChartItems().size(), 3);
+        QQuickItem* plot = chart.screen.find("chartPlot");
+        const auto xOf = [&](const QQuickItem* item) { return item->mapToItem(plot, QPointF(0, 0)).x(); };
+        EXPECT_EQ(xOf(chart.slot(0)) > xOf(chart.slot(2)), rightToLeft) << "the oldest bar leads";
+        const bool labelsRight = xOf(chart.screen.find("axisLabel1")) > plot->width() / 2;
+        EXPECT_EQ(labelsRight, rightToLeft) << "the value labels sit on the leading side";
+
+        // Tab reaches the newest bar; the arrow pointing toward the older bars moves there.
+        chart.screen.window().requestActivate();
+        QTest::keyClick(&chart.screen.window(), Qt::Key_Tab);
+        ASSERT_TRUE(chart.slot(2)->hasActiveFocus());
+        QAccessibleInterface* newest = QAccessible::queryAccessibleInterface(chart.slot(2));
+        ASSERT_NE(newest, nullptr);
+        EXPECT_TRUE(newest->state().focused);
+        EXPECT_TRUE(newest->state().selected);
+        const Qt::Key towardOlder = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
+        QTest::keyClick(&chart.screen.window(), towardOlder);
+        EXPECT_TRUE(chart.slot(1)->hasActiveFocus());
+        QTest::keyClick(&chart.screen.window(), towardOlder);
+        QTest::keyClick(&chart.screen.window(), towardOlder);
+        EXPECT_TRUE(chart.slot(0)->hasActiveFocus()) << "stops at the oldest";
+        QTest::keyClick(&chart.screen.window(), rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_TRUE(chart.slot(1)->hasActiveFocus());
+    }
 }
 
 TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {
