@@ -22,10 +22,9 @@ Item {
 
     function moveBy(step) {
         const next = Math.max(0, Math.min(bars.count - 1, currentBar + step))
-        if (next === currentBar)
-            return
-        currentBar = next
-        bars.itemAt(next).forceActiveFocus()
+        // The focus moves first; the bar that takes it becomes current (see onActiveFocusChanged).
+        if (next !== currentBar)
+            bars.itemAt(next).forceActiveFocus()
     }
 
     Item {

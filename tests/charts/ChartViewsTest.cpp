@@ -125,7 +125,7 @@ TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
         EXPECT_EQ(labelsRight, rightToLeft) << "the value labels sit on the leading side";
 
         // Tab reaches the newest bar; the arrow pointing toward the older bars moves there.
-        chart.screen.window().requestActivate();
+        chart.screen.root()->forceActiveFocus();  // the card, which Tab passes on from
         QTest::keyClick(&chart.screen.window(), Qt::Key_Tab);
         ASSERT_TRUE(chart.slot(2)->hasActiveFocus());
         QAccessibleInterface* newest = QAccessible::queryAccessibleInterface(chart.slot(2));
