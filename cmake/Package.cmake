@@ -32,7 +32,8 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
     gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good
     gstreamer1.0-libav)
-# Without it a Wayland session runs the app through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Without qt6-wayland a Wayland session runs the app through XWayland; without the emoji font the
+# permission screen's text ends with a missing glyph.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji")
 
 include(CPack)

@@ -10,13 +10,11 @@ Item {
 
     // Screen name -> page. Every page has `required property <ViewModel> vm`.
     readonly property var screens: ({
-        "HomeView": homeView,
         "SettingsView": settingsView,
         "EditGoalView": editGoalView,
         "EditUnitView": editUnitView
     })
 
-    Component { id: homeView; HomeView {} }
     Component { id: settingsView; SettingsView {} }
     Component { id: editGoalView; EditGoalView {} }
     Component { id: editUnitView; EditUnitView {} }
@@ -31,7 +29,6 @@ Item {
         focus: true
         initialItem: InitialView {
             vm: InitialViewModel {}
-            screens: root.screens
             homePeriod: root.homePeriod
             openedScreen: root.openedScreen
         }

@@ -8,8 +8,6 @@ FocusScope {
     id: view
 
     required property InitialViewModel vm
-    // The app's screens by name; the home screen is "HomeView".
-    property var screens: ({})
     // The first home screen's period (a StepRecord category, -1 for its own) and a screen its
     // settings open over it: "settings" or "goal-editor".
     property int homePeriod: -1
@@ -58,28 +56,33 @@ FocusScope {
             property var settingsCoordinator
             focus: true
             Component.onCompleted: {
-                const home = view.screens["HomeView"]
-                if (!home) {
-                    console.error("No screen is registered as HomeView")
-                    return
-                }
                 homeViewModel = view.vm.makeHomeViewModel()
                 settingsCoordinator = view.vm.makeSettingsCoordinator()
                 if (view.homePeriod >= 0)
                     homeViewModel.selectedCategory = view.homePeriod
-                home.createObject(this, {
+                homeView.createObject(this, {
                     vm: homeViewModel,
                     settingsCoordinator: settingsCoordinator,
                     focus: true,
                     width: Qt.binding(() => width),
                     height: Qt.binding(() => height)
                 })
-                if (view.openedScreen === "settings")
-                    settingsCoordinator.openSettings()
-                else if (view.openedScreen === "goal-editor")
-                    settingsCoordinator.showEditGoal()
+                // After the window's content is complete: the navigation stack that shows pushed
+                // screens may still be in the making when the home screen is.
+                const opened = view.openedScreen
                 view.openedScreen = ""
+                Qt.callLater(() => {
+                    if (opened === "settings")
+                        settingsCoordinator.openSettings()
+                    else if (opened === "goal-editor")
+                        settingsCoordinator.showEditGoal()
+                })
             }
         }
+    }
+
+    Component {
+        id: homeView
+        HomeView {}
     }
 }

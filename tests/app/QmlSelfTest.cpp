@@ -1,5 +1,9 @@
 #include "app/AppWindow.h"
+#include "activity/UserDefaults.h"
+#include "container/InjectedValues.h"
 #include "host/Fonts.h"
+#include "host/OnboardingContainerViewController.h"
+#include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
 #include "support/TestProfile.h"
 
@@ -67,4 +71,18 @@ TEST(QmlSelfTest, WindowOpensOnTheWelcomePageThenThePermissionScreenOfAFreshProf
     screen.key(Qt::Key_Escape);
     EXPECT_NE(screen.find("permissionTitle"), nullptr);
     EXPECT_EQ(screen.find("accessSheetTitle"), nullptr);
+}
+
+// `--screen`: the screen opened over home is on top once the window shows, whenever the home
+// screen is made in the window's start-up.
+TEST(QmlSelfTest, TheStartScreenOpensOverHome) {
+    for (const char* start : {"settings", "goal-editor"}) {
+        SCOPED_TRACE(start);
+        test::HealthFixture health;
+        InjectedValues::userDefaults().get()->set(OnboardingContainerViewController::welcomeShownKey, true);
+        test::ScreenHarness screen;
+        ASSERT_NE(screen.loadWindow(test::ScreenHarness::phone, startScreenProperties(QString::fromLatin1(start))), nullptr);
+        ASSERT_NE(screen.waitFor(QStringLiteral("homePage")), nullptr);
+        EXPECT_NE(screen.waitFor(QString::fromLatin1(start) == "settings" ? "settingsView" : "editGoalView"), nullptr);
+    }
 }

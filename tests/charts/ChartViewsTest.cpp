@@ -1,16 +1,19 @@
 #include "charts/HistoryChartViewModel.h"
-#include "home/QmlScreen.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
+#include "support/ScreenHarness.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+
+// The app's QML module is a static plugin.
+Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
 
 using namespace dv;
 using test::HealthFixture;
-using test::QmlScreen;
 
 namespace {
 
@@ -21,22 +24,32 @@ QString accessibleName(QQuickItem* item) {
     return interface ? interface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
+// An hour of walking on each morning of March 2024 from `firstDay` to `lastDay`, `stepsPerDay` × the day's number.
+void addMarchMornings(HealthFixture& health, int firstDay, int lastDay, int stepsPerDay) {
+    for (int day = firstDay; day <= lastDay; ++day) {
+        const auto at = [day](int hour) {
+            return QStringLiteral("2024-03-%1T%2:00:00Z").arg(day, 2, 10, QLatin1Char('0')).arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
+        };
+        health.addSteps(at(8).constData(), at(9).constData(), stepsPerDay * day);
+    }
+}
+
 // A chart of `category` over the records seeded so far, drawn 358 x 215 like the home screen's card.
 struct ChartScreen {
-    explicit ChartScreen(HealthFixture& health, StepRecord::Category category) : screen({358, 215}) {
+    explicit ChartScreen(HealthFixture& health, StepRecord::Category category) {
         health.manager().setLastSentCategory(category);
         health.loadRecords(category);
         HealthFixture::settle();
-        screen.load(stepsChart, {{"vm", QVariant::fromValue(&chart)}});
+        screen.loadItem(stepsChart, {{"vm", QVariant::fromValue(&chart)}}, {358, 215});
     }
-    QQuickItem* bar(int index) const { return screen.find(QStringLiteral("bar%1").arg(index)); }
-    QQuickItem* label(int index) const { return screen.find(QStringLiteral("barLabel%1").arg(index)); }
-    QQuickItem* slot(int index) const { return screen.find(QStringLiteral("barSlot%1").arg(index)); }
-    double plotHeight() const { return screen.find("chartPlot")->height(); }
-    double plotWidth() const { return screen.find("chartPlot")->width(); }
+    QQuickItem* bar(int index) const { return screen.item(QStringLiteral("bar%1").arg(index)); }
+    QQuickItem* label(int index) const { return screen.item(QStringLiteral("barLabel%1").arg(index)); }
+    QQuickItem* slot(int index) const { return screen.item(QStringLiteral("barSlot%1").arg(index)); }
+    double plotHeight() const { return screen.item("chartPlot")->height(); }
+    double plotWidth() const { return screen.item("chartPlot")->width(); }
 
     HistoryChartViewModel chart;
-    QmlScreen screen;
+    test::ScreenHarness screen;
 };
 
 } // namespace
@@ -61,37 +74,29 @@ TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
         EXPECT_EQ(chart.label(i)->property("color").value<QColor>().alpha(), 255) << "weekly labels all show";
     }
     // The middle grid line sits where a 50 % bar ends, with its label.
-    const QQuickItem* middle = chart.screen.find("gridLine1");
-    EXPECT_NEAR(middle->mapToItem(chart.screen.find("chartPlot"), QPointF(0, middle->height() / 2)).y(),
+    const QQuickItem* middle = chart.screen.item("gridLine1");
+    EXPECT_NEAR(middle->mapToItem(chart.screen.item("chartPlot"), QPointF(0, middle->height() / 2)).y(),
                 height * 0.5, 0.5);
-    EXPECT_EQ(chart.screen.find("axisLabel1")->property("text").toString(), "5.0K");
-    EXPECT_EQ(chart.screen.find("axisLabel2")->property("text").toString(), "10.0K");
-    EXPECT_FALSE(chart.screen.find("chartEmptyState")->isVisible());
+    EXPECT_EQ(chart.screen.item("axisLabel1")->property("text").toString(), "5.0K");
+    EXPECT_EQ(chart.screen.item("axisLabel2")->property("text").toString(), "10.0K");
+    EXPECT_FALSE(chart.screen.item("chartEmptyState")->isVisible());
 }
 
 TEST(HistoryChartView, SevenBarsShareThePlotWidth) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
-    for (int day = 9; day <= 15; ++day) {
-        const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
-        const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
-        health.addSteps(start.constData(), end.constData(), 1000 * day);
-    }
+    addMarchMornings(health, 9, 15, 1000);
     ChartScreen chart(health, StepRecord::Category::weekly);
     ASSERT_EQ(chart.chart.barChartItems().size(), 7);
     EXPECT_NEAR(chart.bar(3)->width(), chart.plotWidth() / 7 * 0.6, 0.01);
     EXPECT_EQ(chart.bar(3)->property("radius").toDouble(), 4);
     // Bars stand in their slots from the leading edge, each centred in its slot.
-    EXPECT_NEAR(chart.bar(0)->mapToItem(chart.screen.find("chartPlot"), QPointF(0, 0)).x(),
+    EXPECT_NEAR(chart.bar(0)->mapToItem(chart.screen.item("chartPlot"), QPointF(0, 0)).x(),
                 chart.plotWidth() / 7 * 0.2, 0.01);
 }
 
 TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {
     HealthFixture health({.now = "2024-03-31T20:00:00Z"});
-    for (int day = 1; day <= 31; ++day) {
-        const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
-        const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
-        health.addSteps(start.constData(), end.constData(), 400 * day);
-    }
+    addMarchMornings(health, 1, 31, 400);
     ChartScreen chart(health, StepRecord::Category::monthly);
     ASSERT_EQ(chart.chart.barChartItems().size(), 31);
     for (int i = 0; i < 31; ++i) {
@@ -118,27 +123,27 @@ TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
         }
         ChartScreen chart(health, StepRecord::Category::weekly);
         ASSERT_EQ(chart.chart.barChartItems().size(), 3);
-        QQuickItem* plot = chart.screen.find("chartPlot");
+        QQuickItem* plot = chart.screen.item("chartPlot");
         const auto xOf = [&](const QQuickItem* item) { return item->mapToItem(plot, QPointF(0, 0)).x(); };
         EXPECT_EQ(xOf(chart.slot(0)) > xOf(chart.slot(2)), rightToLeft) << "the oldest bar leads";
-        const bool labelsRight = xOf(chart.screen.find("axisLabel1")) > plot->width() / 2;
+        const bool labelsRight = xOf(chart.screen.item("axisLabel1")) > plot->width() / 2;
         EXPECT_EQ(labelsRight, rightToLeft) << "the value labels sit on the leading side";
 
         // Tab reaches the newest bar; the arrow pointing toward the older bars moves there.
-        chart.screen.root()->forceActiveFocus();  // the card, which Tab passes on from
-        QTest::keyClick(&chart.screen.window(), Qt::Key_Tab);
+        chart.screen.item("historyChart")->forceActiveFocus();  // the chart, which Tab passes on from
+        chart.screen.key(Qt::Key_Tab);
         ASSERT_TRUE(chart.slot(2)->hasActiveFocus());
         QAccessibleInterface* newest = QAccessible::queryAccessibleInterface(chart.slot(2));
         ASSERT_NE(newest, nullptr);
         EXPECT_TRUE(newest->state().focused);
         EXPECT_TRUE(newest->state().selected);
         const Qt::Key towardOlder = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
-        QTest::keyClick(&chart.screen.window(), towardOlder);
+        chart.screen.key(towardOlder);
         EXPECT_TRUE(chart.slot(1)->hasActiveFocus());
-        QTest::keyClick(&chart.screen.window(), towardOlder);
-        QTest::keyClick(&chart.screen.window(), towardOlder);
+        chart.screen.key(towardOlder);
+        chart.screen.key(towardOlder);
         EXPECT_TRUE(chart.slot(0)->hasActiveFocus()) << "stops at the oldest";
-        QTest::keyClick(&chart.screen.window(), rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        chart.screen.key(rightToLeft ? Qt::Key_Left : Qt::Key_Right);
         EXPECT_TRUE(chart.slot(1)->hasActiveFocus());
     }
 }
@@ -147,12 +152,12 @@ TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     ChartScreen chart(health, StepRecord::Category::monthly);
     ASSERT_TRUE(chart.chart.showsEmptyState());
-    QQuickItem* empty = chart.screen.find("chartEmptyState");
+    QQuickItem* empty = chart.screen.item("chartEmptyState");
     EXPECT_TRUE(empty->isVisible());
-    EXPECT_FALSE(chart.screen.find("historyChart")->isVisible());
+    EXPECT_FALSE(chart.screen.item("historyChart")->isVisible());
     EXPECT_GE(empty->height(), 215);
-    EXPECT_EQ(chart.screen.find("emptyTitle")->property("text").toString(), "No data");
-    EXPECT_EQ(chart.screen.find("emptySubtitle")->property("text").toString(),
+    EXPECT_EQ(chart.screen.item("emptyTitle")->property("text").toString(), "No data");
+    EXPECT_EQ(chart.screen.item("emptySubtitle")->property("text").toString(),
               "Start walking to see your chart here.");
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(empty);
     ASSERT_TRUE(interface);

@@ -166,30 +166,39 @@ std::shared_ptr<HealthKitManager> managerOver(std::shared_ptr<HealthStore> store
     return manager;
 }
 
+// What the manager publishes for the records' period: steps, distance and energy.
+struct Published {
+    explicit Published(HealthKitManager& manager)
+        : steps(manager.stepsForCurrentRecordTypeSubject()),
+          distance(manager.distanceWalkedForCurrentRecordTypeSubject()),
+          energy(manager.caloriesBurtnForCurrentRecordTypeSubject()) {}
+    const test::Recorder<std::optional<QList<StepRecord>>> steps;
+    const test::Recorder<std::optional<double>> distance;
+    const test::Recorder<std::optional<double>> energy;
+};
+
 TEST(HealthLoads, SwitchingReadingOffDuringALoadDropsWhatThatLoadFound) {
     HealthFixture health;
     const auto store = std::make_shared<GatedStore>();
     const auto manager = managerOver(store);
-    const test::Recorder steps(manager->stepsForCurrentRecordTypeSubject());
-    const test::Recorder distance(manager->distanceWalkedForCurrentRecordTypeSubject());
-    const test::Recorder energy(manager->caloriesBurtnForCurrentRecordTypeSubject());
+    const Published published(*manager);
 
     manager->setLastSentCategory(StepRecord::Category::weekly);
     QFuture<void> load = manager->fetchRecords(StepRecord::Category::weekly, true);
     store->waitForWaiter();  // the load's first query is out
     manager->setAppleHealthReading(false);  // refreshes without user-entered samples
-    ASSERT_TRUE(test::waitUntil([&] { return steps.count() == 2 && energy.count() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return published.steps.count() == 2 && published.energy.count() == 2; }));
     store->open();
     load.waitForFinished();
     HealthFixture::settle();
 
-    ASSERT_EQ(steps.count(), 2u) << "the initial none and the refresh";
-    ASSERT_TRUE(steps.last().has_value());
-    ASSERT_EQ(steps.last()->size(), 1);
-    EXPECT_EQ(steps.last()->first().stepCount, 60);
-    EXPECT_EQ(steps.last()->first().recordType, StepRecord::Category::weekly);
-    EXPECT_EQ(distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.06}));
-    EXPECT_EQ(energy.values(), (std::vector<std::optional<double>>{std::nullopt, 60.0}));
+    ASSERT_EQ(published.steps.count(), 2u) << "the initial none and the refresh";
+    ASSERT_TRUE(published.steps.last().has_value());
+    ASSERT_EQ(published.steps.last()->size(), 1);
+    EXPECT_EQ(published.steps.last()->first().stepCount, 60);
+    EXPECT_EQ(published.steps.last()->first().recordType, StepRecord::Category::weekly);
+    EXPECT_EQ(published.distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.06}));
+    EXPECT_EQ(published.energy.values(), (std::vector<std::optional<double>>{std::nullopt, 60.0}));
 }
 
 // Picking one period and then another quickly: whichever load answers first, only the records
@@ -200,9 +209,7 @@ TEST(HealthLoads, TheLoadAskedForLastWinsWhicheverAnswersFirst) {
         HealthFixture health;
         const auto store = std::make_shared<HeldStore>();
         const auto manager = managerOver(store);
-        const test::Recorder steps(manager->stepsForCurrentRecordTypeSubject());
-        const test::Recorder distance(manager->distanceWalkedForCurrentRecordTypeSubject());
-        const test::Recorder energy(manager->caloriesBurtnForCurrentRecordTypeSubject());
+        const Published published(*manager);
 
         manager->setLastSentCategory(StepRecord::Category::weekly);
         QFuture<void> weekly = manager->fetchRecords(StepRecord::Category::weekly, true);
@@ -223,14 +230,14 @@ TEST(HealthLoads, TheLoadAskedForLastWinsWhicheverAnswersFirst) {
         }
         HealthFixture::settle();
 
-        ASSERT_EQ(steps.count(), 2u) << "the initial none and the yearly records only";
-        ASSERT_TRUE(steps.last().has_value());
-        ASSERT_EQ(steps.last()->size(), 1);
-        EXPECT_EQ(steps.last()->first().stepCount, 12);
-        EXPECT_EQ(steps.last()->first().recordType, StepRecord::Category::yearly);
+        ASSERT_EQ(published.steps.count(), 2u) << "the initial none and the yearly records only";
+        ASSERT_TRUE(published.steps.last().has_value());
+        ASSERT_EQ(published.steps.last()->size(), 1);
+        EXPECT_EQ(published.steps.last()->first().stepCount, 12);
+        EXPECT_EQ(published.steps.last()->first().recordType, StepRecord::Category::yearly);
         EXPECT_EQ(manager->lastSentCategory(), StepRecord::Category::yearly);
-        EXPECT_EQ(distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.012}));
-        EXPECT_EQ(energy.values(), (std::vector<std::optional<double>>{std::nullopt, 12.0}));
+        EXPECT_EQ(published.distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.012}));
+        EXPECT_EQ(published.energy.values(), (std::vector<std::optional<double>>{std::nullopt, 12.0}));
     }
 }
 

@@ -1,12 +1,11 @@
-#include "home/QmlScreen.h"
 #include "home/RingGeometry.h"
+#include "support/ScreenHarness.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
 using namespace dv;
-using test::QmlScreen;
 
 namespace {
 
@@ -21,16 +20,16 @@ class RingCap : public ::testing::TestWithParam<CapCase> {};
 } // namespace
 
 TEST_P(RingCap, TheCapMarksTheTipOnceTheGapIsNoWiderThanTheStroke) {
-    QmlScreen screen({266, 266});
+    test::ScreenHarness screen;
     const QByteArray qml = "import DorezVorn\nActivityRing { ringWidth: 18; foregroundColors: ['#ff0000', '#00ff00']; "
                            "backgroundColor: '#0000ff'; percent: " +
                            QByteArray::number(GetParam().percent) + " }\n";
-    QQuickItem* ring = screen.load(qml);
+    QQuickItem* ring = screen.loadItem(qml, {}, {266, 266});
     ASSERT_TRUE(ring);
-    EXPECT_EQ(screen.find("ringEndCap")->isVisible(), GetParam().showsCap);
-    EXPECT_EQ(screen.find("ringArc")->isVisible(), GetParam().percent > 0 && GetParam().percent < 100);
-    EXPECT_EQ(screen.find("ringFull")->isVisible(), GetParam().percent >= 100);
-    EXPECT_NEAR(screen.find("ringTrack")->opacity(), 0.1, 1e-9);
+    EXPECT_EQ(screen.item("ringEndCap")->isVisible(), GetParam().showsCap);
+    EXPECT_EQ(screen.item("ringArc")->isVisible(), GetParam().percent > 0 && GetParam().percent < 100);
+    EXPECT_EQ(screen.item("ringFull")->isVisible(), GetParam().percent >= 100);
+    EXPECT_NEAR(screen.item("ringTrack")->opacity(), 0.1, 1e-9);
     const auto geometry = ring->property("geometry").value<RingGeometry>();
     EXPECT_EQ(geometry.radius, 124);
     if (GetParam().showsCap) {

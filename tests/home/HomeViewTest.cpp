@@ -3,20 +3,23 @@
 #include "charts/HistoryChartViewModel.h"
 #include "container/InjectedValues.h"
 #include "home/HomeViewModel.h"
-#include "home/QmlScreen.h"
 #include "host/AppThemeManager.h"
 #include "host/ScreenNavigation.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/HealthFixture.h"
+#include "support/ScreenHarness.h"
 
 #include <QAccessible>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
+
+// The app's QML module is a static plugin.
+Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
 
 using namespace dv;
 using test::HealthFixture;
-using test::QmlScreen;
 
 namespace {
 
@@ -37,16 +40,17 @@ void press(QQuickItem* item) {
 // The home screen over the fixture's store, with the view model and coordinator the initial
 // flow would give it.
 struct HomeScreen {
-    explicit HomeScreen(QSize size = {390, 844}) : screen(size) {
-        screen.load(homeView, {{"vm", QVariant::fromValue(&home)},
-                               {"settingsCoordinator", QVariant::fromValue(&coordinator)}});
+    explicit HomeScreen(QSize size = test::ScreenHarness::phone) {
+        screen.loadItem(homeView,
+                        {{"vm", QVariant::fromValue(&home)}, {"settingsCoordinator", QVariant::fromValue(&coordinator)}},
+                        size);
         HealthFixture::settle();
     }
-    QQuickItem* find(const char* name) const { return screen.find(QString::fromLatin1(name)); }
+    QQuickItem* find(const char* name) const { return screen.item(QString::fromLatin1(name)); }
 
     HomeViewModel home;
     SettingsCoordinator coordinator{InjectedValues::userDefaults().get()};
-    QmlScreen screen;
+    test::ScreenHarness screen;
 };
 
 } // namespace
@@ -102,7 +106,7 @@ TEST(HomeView, AStepCountTooWideShrinksToFitItsBox) {
     EXPECT_GT(steps->property("contentWidth").toDouble(), 100) << "no smaller than half size";
 }
 
-TEST(HomeView, DISABLED_TheGoalRowOpensTheEditorAndComingBackReloads) {
+TEST(HomeView, TheGoalRowOpensTheEditorAndComingBackReloads) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     HomeScreen screen;
     auto* navigation = ScreenNavigator::create(nullptr, nullptr);
@@ -120,7 +124,7 @@ TEST(HomeView, DISABLED_TheGoalRowOpensTheEditorAndComingBackReloads) {
     // The keyboard reaches the same row.
     QQuickItem* goal = screen.find("goalRow");
     goal->forceActiveFocus();
-    QTest::keyClick(&screen.screen.window(), Qt::Key_Space);
+    screen.screen.key(Qt::Key_Space);
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapGoal), 2);
     navigation->pop();
 }
@@ -128,7 +132,7 @@ TEST(HomeView, DISABLED_TheGoalRowOpensTheEditorAndComingBackReloads) {
 TEST(HomeView, TheAIButtonReportsItsTap) {
     HealthFixture health;
     HomeScreen screen;
-    QTest::mouseClick(&screen.screen.window(), Qt::LeftButton, {}, test::centerOf(screen.find("vornAIButton")));
+    screen.screen.click(screen.find("vornAIButton"));
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapVornAI), 1);
 }
 
@@ -154,7 +158,7 @@ TEST(HomeView, SwitchingPeriodsRedrawsTheChart) {
     EXPECT_FALSE(segment->state().selected);
     EXPECT_TRUE(accessible(screen.find("segment0"))->state().selected);
 
-    QTest::mouseClick(&screen.screen.window(), Qt::LeftButton, {}, test::centerOf(weekly));
+    screen.screen.click(weekly);
     HealthFixture::settle();
     EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::weekly);
     EXPECT_TRUE(accessible(weekly)->state().selected);
@@ -163,11 +167,11 @@ TEST(HomeView, SwitchingPeriodsRedrawsTheChart) {
 
     // Arrow keys move the choice.
     screen.find("segmentControl")->forceActiveFocus();
-    QTest::keyClick(&screen.screen.window(), Qt::Key_Right);
+    screen.screen.key(Qt::Key_Right);
     HealthFixture::settle();
     EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::monthly);
-    QTest::keyClick(&screen.screen.window(), Qt::Key_Left);
-    QTest::keyClick(&screen.screen.window(), Qt::Key_Left);
+    screen.screen.key(Qt::Key_Left);
+    screen.screen.key(Qt::Key_Left);
     HealthFixture::settle();
     EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::today);
 }

@@ -12,8 +12,7 @@ namespace {
 
 using test::ScreenHarness;
 
-// The initial flow as the window shows it, with the app's access sheet over it and a stand-in for
-// the home screen (its own tests live with it).
+// The initial flow as the window shows it, with the app's access sheet over it.
 constexpr char initialFlow[] = R"(
 import QtQuick
 import DorezVorn
@@ -22,17 +21,8 @@ Item {
         anchors.fill: parent
         focus: true
         vm: InitialViewModel {}
-        screens: ({HomeView: home})
     }
     AccessSheetDialog { anchors.fill: parent }
-    Component {
-        id: home
-        Item {
-            objectName: "home"
-            required property HomeViewModel vm
-            required property SettingsCoordinator settingsCoordinator
-        }
-    }
 }
 )";
 
@@ -65,7 +55,7 @@ TEST_F(OnboardingFlowTest, FreshProfileOpensOnThePermissionScreen) {
     EXPECT_EQ(ScreenHarness::text(title), "Health Data Access Needed");
     EXPECT_TRUE(ScreenHarness::text(screen.find("permissionDescription")).startsWith("We need to access your steps"));
     EXPECT_NE(screen.find("tutorialVideo"), nullptr);
-    EXPECT_EQ(screen.find("home"), nullptr);
+    EXPECT_EQ(screen.find("homePage"), nullptr);
 
     QAccessibleInterface* cancel = ScreenHarness::accessible(screen.find("cancelButton"));
     ASSERT_NE(cancel, nullptr);
@@ -94,7 +84,7 @@ TEST_F(OnboardingFlowTest, TurnOnAllAndAllowLeadToHomeWithEveryTypeAllowed) {
         EXPECT_TRUE(ScreenHarness::accessible(screen.find(QStringLiteral("accessSwitch%1").arg(row)))->state().checked);
 
     screen.click(screen.find("allowAccessButton"));
-    ASSERT_NE(screen.waitFor("home"), nullptr);
+    ASSERT_NE(screen.waitFor("homePage"), nullptr);
     EXPECT_EQ(screen.find("accessSheetTitle"), nullptr);
     EXPECT_EQ(screen.find("permissionTitle"), nullptr);
     for (auto kind : {QuantityType::Kind::stepCount, QuantityType::Kind::distanceWalkingRunning,
@@ -103,7 +93,7 @@ TEST_F(OnboardingFlowTest, TurnOnAllAndAllowLeadToHomeWithEveryTypeAllowed) {
     EXPECT_TRUE(fixture.manager().isAppleHealthReadingEnabled());
 }
 
-TEST_F(OnboardingFlowTest, DISABLED_TheSheetsSwitchesAreStoredPerType) {
+TEST_F(OnboardingFlowTest, TheSheetsSwitchesAreStoredPerType) {
     ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
     // Steps by a tap, the distance by the keyboard; Active Energy stays off.
     screen.click(screen.find("accessSwitch0"));
@@ -114,14 +104,14 @@ TEST_F(OnboardingFlowTest, DISABLED_TheSheetsSwitchesAreStoredPerType) {
     EXPECT_EQ(status(QuantityType::Kind::stepCount), HKAuthorizationStatus::sharingAuthorized);
     EXPECT_EQ(status(QuantityType::Kind::activeEnergyBurned), HKAuthorizationStatus::sharingDenied);
     EXPECT_EQ(status(QuantityType::Kind::distanceWalkingRunning), HKAuthorizationStatus::sharingAuthorized);
-    EXPECT_NE(screen.waitFor("home"), nullptr);
+    EXPECT_NE(screen.waitFor("homePage"), nullptr);
 }
 
 TEST_F(OnboardingFlowTest, DontAllowDeniesEveryTypeAndShowsHome) {
     ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
     screen.click(screen.find("turnOnAllButton"));
     screen.click(screen.find("dontAllowButton"));
-    ASSERT_NE(screen.waitFor("home"), nullptr);
+    ASSERT_NE(screen.waitFor("homePage"), nullptr);
     for (auto kind : {QuantityType::Kind::stepCount, QuantityType::Kind::distanceWalkingRunning,
                       QuantityType::Kind::activeEnergyBurned})
         EXPECT_EQ(status(kind), HKAuthorizationStatus::sharingDenied);
@@ -136,7 +126,7 @@ TEST_F(OnboardingFlowTest, ProceedIsDisabledAfterOneTapAndAsksOnce) {
     EXPECT_FALSE(proceed->isEnabled());
     ASSERT_NE(screen.waitFor("accessSheetTitle"), nullptr);
     screen.click(screen.find("allowAccessButton"));
-    ASSERT_NE(screen.waitFor("home"), nullptr);
+    ASSERT_NE(screen.waitFor("homePage"), nullptr);
     test::HealthFixture::settle();
     EXPECT_FALSE(sheet->isPresented()) << "a second tap asked again";
 }
@@ -145,7 +135,7 @@ TEST_F(OnboardingFlowTest, CancelShowsHomeWithReadingOff) {
     QQuickItem* cancel = screen.waitFor("cancelButton");
     ASSERT_NE(cancel, nullptr);
     screen.click(cancel);
-    ASSERT_NE(screen.waitFor("home"), nullptr);
+    ASSERT_NE(screen.waitFor("homePage"), nullptr);
     EXPECT_FALSE(fixture.manager().isAppleHealthReadingEnabled());
     EXPECT_EQ(status(QuantityType::Kind::stepCount), HKAuthorizationStatus::notDetermined);
     EXPECT_EQ(screen.find("permissionTitle"), nullptr);

@@ -1,10 +1,5 @@
 #include "SettingsScreenStack.h"
 
-#include "support/TestProfile.h"
-
-#include <QQmlComponent>
-#include <QSignalSpy>
-
 namespace dv::test {
 
 namespace {
@@ -16,7 +11,7 @@ import QtQuick
 import QtQuick.Controls
 import DorezVorn
 
-Window {
+Rectangle {
     color: Theme.screenBackground
 
     StackView {
@@ -50,40 +45,8 @@ Window {
 
 } // namespace
 
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == objectName)
-            return child;
-        if (QQuickItem* found = findItem(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
-SettingsScreenStack::SettingsScreenStack(QSize size) {
-    engine_.setOutputWarningsToStandardError(false);
-    QObject::connect(&engine_, &QQmlEngine::warnings, &engine_, [this](const QList<QQmlError>& errors) {
-        for (const QQmlError& error : errors)
-            warnings_.append(error.toString());
-    });
-    QQmlComponent component(&engine_);
-    component.setData(stackSource, QUrl(QStringLiteral("qrc:/test/SettingsScreenStack.qml")));
-    window_.reset(qobject_cast<QQuickWindow*>(component.create()));
-    if (!window_) {
-        warnings_.append(component.errorString());
-        return;
-    }
-    stack_ = findItem(window_->contentItem(), QStringLiteral("stack"));
-    window_->resize(size);
-    window_->show();
-    window_->requestActivate();
-    waitUntil([this] { return window_->isExposed(); });
-}
-
-SettingsScreenStack::~SettingsScreenStack() {
-    window_.reset();
-    processEvents();
-}
+SettingsScreenStack::SettingsScreenStack(QSize size)
+    : stack_(ScreenHarness::findIn(harness_.loadItem(stackSource, {}, size), QStringLiteral("stack"))) {}
 
 int SettingsScreenStack::depth() const { return stack_ ? stack_->property("depth").toInt() - 1 : 0; }
 
@@ -92,20 +55,11 @@ QQuickItem* SettingsScreenStack::top() const {
 }
 
 QQuickItem* SettingsScreenStack::find(const QString& objectName) const {
-    QQuickItem* screen = top();
-    return screen ? findItem(screen, objectName) : nullptr;
+    return ScreenHarness::findIn(top(), objectName);
 }
 
 QString SettingsScreenStack::text(const QString& objectName, QQuickItem* within) const {
-    const QQuickItem* item = within ? findItem(within, objectName) : find(objectName);
-    return item ? item->property("text").toString() : QString();
-}
-
-QImage SettingsScreenStack::grab() {
-    QSignalSpy swapped(window_.get(), &QQuickWindow::frameSwapped);
-    window_->update();
-    waitUntil([&swapped] { return swapped.count() > 0; });
-    return window_->grabWindow();
+    return ScreenHarness::text(within ? ScreenHarness::findIn(within, objectName) : find(objectName));
 }
 
 } // namespace dv::test

@@ -6,9 +6,11 @@
 #include "support/TestProfile.h"
 
 #include <QAccessibleActionInterface>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -21,13 +23,15 @@ ScreenHarness*& currentHarness() {
     return harness;
 }
 
-QQuickItem* findVisible(QQuickItem* item, const QString& objectName) {
-    if (!item || !item->isVisible())
+// The item of that objectName under `item` (itself included); with `visibleOnly`, hidden
+// items and what they hold are passed over.
+QQuickItem* findUnder(QQuickItem* item, const QString& objectName, bool visibleOnly) {
+    if (!item || (visibleOnly && !item->isVisible()))
         return nullptr;
     if (item->objectName() == objectName)
         return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisible(child, objectName))
+        if (QQuickItem* found = findUnder(child, objectName, visibleOnly))
             return found;
     }
     return nullptr;
@@ -40,7 +44,14 @@ bool waitForExposed(QQuickWindow* window) {
 } // namespace
 
 ScreenHarness::ScreenHarness() : engine_(std::make_unique<QQmlApplicationEngine>()) {
-    Fonts::registerBundledFonts();
+    static const bool onceForTheProgram = [] {
+        Fonts::registerBundledFonts();
+        // Screen readers' view of the items, and pictures that do not depend on a GPU.
+        QAccessible::setActive(true);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+    Q_UNUSED(onceForTheProgram);
     engine_->setOutputWarningsToStandardError(false);
     QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
         for (const QQmlError& error : errors)
@@ -54,6 +65,9 @@ ScreenHarness::~ScreenHarness() {
     scene_.reset();
     root_.reset();
     ownWindow_.reset();
+    // Items a Loader or a StackView let go of are deleted later; they must go before their engine,
+    // or a running animation of theirs writes through a dead engine.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
     qInstallMessageHandler(previousHandler_);
     currentHarness() = nullptr;
@@ -70,8 +84,9 @@ void ScreenHarness::handleMessage(QtMsgType type, const QMessageLogContext& cont
         harness->previousHandler_(type, context, message);
 }
 
-QQuickWindow* ScreenHarness::loadWindow(QSize size) {
+QQuickWindow* ScreenHarness::loadWindow(QSize size, const QVariantMap& initialProperties) {
     auto* engine = static_cast<QQmlApplicationEngine*>(engine_.get());
+    engine->setInitialProperties(initialProperties);
     engine->load(QUrl(QString::fromLatin1(mainQmlUrl)));
     if (engine->rootObjects().isEmpty()) {
         ADD_FAILURE() << "the window did not load: " << warnings_.join('\n').toStdString();
@@ -119,7 +134,18 @@ QQuickItem* ScreenHarness::loadItem(const QByteArray& qml, const QVariantMap& in
 }
 
 QQuickItem* ScreenHarness::find(const QString& objectName) const {
-    return window_ ? findVisible(window_->contentItem(), objectName) : nullptr;
+    return window_ ? findUnder(window_->contentItem(), objectName, true) : nullptr;
+}
+
+QQuickItem* ScreenHarness::findIn(QQuickItem* root, const QString& objectName) {
+    return findUnder(root, objectName, false);
+}
+
+QQuickItem* ScreenHarness::item(const QString& objectName) const {
+    QQuickItem* found = window_ ? findIn(window_->contentItem(), objectName) : nullptr;
+    if (!found)
+        ADD_FAILURE() << "no item " << objectName.toStdString();
+    return found;
 }
 
 QQuickItem* ScreenHarness::waitFor(const QString& objectName) const {
@@ -149,6 +175,8 @@ void ScreenHarness::click(QQuickItem* item) {
         ADD_FAILURE() << "nothing to click";
         return;
     }
+    // Positioners place their children when the window polishes; a click before that misses.
+    EXPECT_TRUE(QQuickTest::qWaitForPolish(window_));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
@@ -163,6 +191,12 @@ QImage ScreenHarness::grab() {
     window_->update();
     processEvents();
     return window_->grabWindow();
+}
+
+void ScreenHarness::savePicture(const QString& name) {
+    const QString folder = QDir::current().filePath(QStringLiteral("screens"));
+    QDir().mkpath(folder);
+    grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void ScreenHarness::allowWarning(const QString& text) {

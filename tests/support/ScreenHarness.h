@@ -33,8 +33,9 @@ public:
     ScreenHarness& operator=(const ScreenHarness&) = delete;
 
     // The app's window, shown and exposed at the size, connected to a scene as the app does: the
-    // host's welcome page on a new profile, else the app's UI.
-    QQuickWindow* loadWindow(QSize size = phone);
+    // host's welcome page on a new profile, else the app's UI. The properties are the window's
+    // initial ones (see startScreenProperties).
+    QQuickWindow* loadWindow(QSize size = phone, const QVariantMap& initialProperties = {});
     // QML text (its imports included) whose root is an Item, made with the initial properties
     // (required ones among them) and shown filling a window of the size.
     QQuickItem* loadItem(const QByteArray& qml, const QVariantMap& initialProperties = {}, QSize size = phone);
@@ -44,6 +45,10 @@ public:
 
     // The visible item of that objectName anywhere in the window; null when there is none.
     QQuickItem* find(const QString& objectName) const;
+    // The item of that objectName, visible or hidden; fails the test when there is none.
+    QQuickItem* item(const QString& objectName) const;
+    // The item of that objectName under `root` (itself included), visible or hidden; null when none.
+    static QQuickItem* findIn(QQuickItem* root, const QString& objectName);
     // Waits until a visible item of that objectName exists.
     QQuickItem* waitFor(const QString& objectName) const;
     // The item's text property.
@@ -60,6 +65,8 @@ public:
 
     // The window as drawn now (after a rendered frame).
     QImage grab();
+    // Saves the window as drawn under the test's working folder (screens/NAME.png), to look at.
+    void savePicture(const QString& name);
 
     // Every QML warning and console message so far.
     const QStringList& warnings() const { return warnings_; }
