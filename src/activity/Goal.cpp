@@ -29,11 +29,11 @@ std::optional<Goal> goalFromRawValue(const QString& raw) {
 QString titleKey(Goal goal) {
     switch (goal) {
     case Goal::light:
-        return QStringLiteral("Light");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Light");
     case Goal::recommended:
-        return QStringLiteral("Recommended");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Recommended");
     case Goal::high:
-        return QStringLiteral("High");
+        return QT_TRANSLATE_NOOP("DorezVorn", "High");
     }
     return {};
 }

@@ -15,7 +15,8 @@ std::optional<Unit> unitFromRawValue(const QString& raw) {
 }
 
 QString titleKey(Unit unit) {
-    return unit == Unit::inch ? QStringLiteral("Imperial system (miles / inches)") : QStringLiteral("Metric (km / cm)");
+    return unit == Unit::inch ? QT_TRANSLATE_NOOP("DorezVorn", "Imperial system (miles / inches)")
+                              : QT_TRANSLATE_NOOP("DorezVorn", "Metric (km / cm)");
 }
 
 QString id(Unit unit) { return L10n::localizedString(titleKey(unit)); }

@@ -3,6 +3,8 @@ import DorezVorn
 
 // The step history as bars on the goal's scale with the value axis' three lines on the leading
 // side and the category labels below; everything drawn comes from the model's chart layout.
+// Time runs in the reading direction: oldest bar first, so right to left in a right-to-left
+// language. Tab reaches the newest bar, the arrow keys move between bars.
 Item {
     id: chart
 
@@ -14,6 +16,16 @@ Item {
     readonly property real leadingInset: 8
     readonly property real valueLabelWidth: 30
     readonly property real categoryLabelHeight: 16
+    readonly property bool mirrored: LayoutMirroring.enabled
+    // The bar the keyboard is on; new bars start again at the newest.
+    property int currentBar: -1
+
+    function moveBy(step) {
+        const next = Math.max(0, Math.min(bars.count - 1, currentBar + step))
+        // The focus moves first; the bar that takes it becomes current (see onActiveFocusChanged).
+        if (next !== currentBar)
+            bars.itemAt(next).forceActiveFocus()
+    }
 
     Item {
         id: plot
@@ -36,7 +48,8 @@ Item {
 
                 Rectangle {
                     objectName: "gridLine" + parent.index
-                    x: -4
+                    // Reaches a little toward the value labels on the leading side.
+                    x: chart.mirrored ? 0 : -4
                     y: parent.lineY - height / 2
                     width: plot.width + 4
                     height: 0.5
@@ -58,15 +71,37 @@ Item {
         Repeater {
             id: bars
             model: chart.layout.bars
+            onModelChanged: chart.currentBar = count - 1
+            onCountChanged: chart.currentBar = count - 1
             delegate: Item {
                 id: slot
                 required property var modelData
                 required property int index
                 readonly property real slotWidth: plot.width / Math.max(1, bars.count)
                 objectName: "barSlot" + index
-                x: index * slotWidth
+                x: (chart.mirrored ? bars.count - 1 - index : index) * slotWidth
                 width: slotWidth
                 height: plot.height
+                activeFocusOnTab: index === chart.currentBar
+                Accessible.role: Accessible.ListItem
+                Accessible.name: modelData.accessibilityLabel
+                Accessible.focusable: true
+                Accessible.selectable: true
+                Accessible.selected: index === chart.currentBar
+                onActiveFocusChanged: if (activeFocus) chart.currentBar = index
+                // Left and right as the user sees them.
+                Keys.onLeftPressed: chart.moveBy(chart.mirrored ? 1 : -1)
+                Keys.onRightPressed: chart.moveBy(chart.mirrored ? -1 : 1)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 4
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.accent
+                    visible: slot.activeFocus
+                    Accessible.ignored: true
+                }
 
                 Rectangle {
                     objectName: "bar" + slot.index
@@ -75,8 +110,7 @@ Item {
                     height: chart.layout.heightOf(slot.modelData.y, plot.height)
                     radius: chart.layout.cornerRadius
                     gradient: fill
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: slot.modelData.accessibilityLabel
+                    Accessible.ignored: true
 
                     // From the bottom of the bar (first colour) to its top (last colour); clear
                     // without colours.
@@ -90,6 +124,11 @@ Item {
                 Text {
                     objectName: "barLabel" + slot.index
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
+                    // Day names that are long in some languages shrink to their slot, with a gap.
+                    width: slot.width - 6
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPointSize: 4
                     text: slot.modelData.name
                     color: slot.modelData.labelHidden ? "transparent" : Theme.secondaryText
                     font: chart.axisFont

@@ -74,6 +74,11 @@ LocalizedContainer {
 
                     Text {
                         anchors.centerIn: parent
+                        // Long period names (and large desktop fonts) shrink to fit their segment.
+                        width: parent.width - 8
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: 8
                         text: parent.accessibleName
                         color: parent.isSelected ? Theme.primaryText : Theme.secondaryText
                         font.family: Fonts.vornSubheadlineRegular.family

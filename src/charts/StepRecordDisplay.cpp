@@ -97,7 +97,7 @@ QString chartAccessibilityText(const StepRecord& record, const Calendar& calenda
     const QString date =
         localizedDateFormatter(QString::fromLatin1(formats(record.recordType).longFormat), calendar)
             .format(record.date);
-    return date + QStringLiteral(", ") + L10n::localizedString(QStringLiteral("steps")) +
+    return date + QStringLiteral(", ") + L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "steps")) +
            QStringLiteral(", ") + QString::number(record.stepCount);
 }
 
@@ -123,15 +123,15 @@ QString categoryTitleKey(StepRecord::Category category) {
     switch (category) {
     case StepRecord::Category::hourly:
     case StepRecord::Category::today:
-        return QStringLiteral("Daily");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Daily");
     case StepRecord::Category::weekly:
-        return QStringLiteral("Weekly");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Weekly");
     case StepRecord::Category::monthly:
-        return QStringLiteral("Monthly");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Monthly");
     case StepRecord::Category::yearly:
-        return QStringLiteral("Annual");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Annual");
     }
-    return QStringLiteral("Daily");
+    return QT_TRANSLATE_NOOP("DorezVorn", "Daily");
 }
 
 } // namespace dv

@@ -30,6 +30,8 @@ Item {
     readonly property real maximumValue: Math.max(100, percent)
     Accessible.role: Accessible.ProgressBar
     Accessible.name: qsTranslate("DorezVorn", "Daily goal")
+    // Qt 6.4 gives a progress bar no value interface, so the percent is spoken as its description.
+    Accessible.description: qsTranslate("DorezVorn", "%1 percent").arg(Math.round(percent))
 
     Shape {
         id: track

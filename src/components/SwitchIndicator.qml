@@ -20,7 +20,8 @@ Rectangle {
         height: width
         radius: width / 2
         y: 2
-        x: indicator.checked ? indicator.width - width - 2 : 2
+        // On puts the knob on the trailing side: the left in a right-to-left layout.
+        x: indicator.checked !== indicator.LayoutMirroring.enabled ? indicator.width - width - 2 : 2
         color: "white"
         border.width: 0.5
         border.color: Qt.rgba(0, 0, 0, 0.1)

@@ -309,7 +309,8 @@ void HealthKitManager::notifyProgress(const StepRecord& record, ProgressMileston
     if (InjectedValues::application().get()->applicationState() == ApplicationState::active)
         return;
     userNotificationCenter_->removeAllPendingNotifications();
-    userNotificationCenter_->sendNotification(L10n::localizedString(QStringLiteral("Dorez Vorn")), body);
+    userNotificationCenter_->sendNotification(
+        L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Dorez Vorn")), body);
 }
 
 void HealthKitManager::logDailyStepCount(std::optional<int> stepCount) const {

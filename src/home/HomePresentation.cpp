@@ -33,13 +33,14 @@ QString goalText(Goal goal) {
 }
 
 QString stepsAccessibilityText(const std::optional<StepRecord>& todaysRecord, Goal goal) {
-    return stepsText(todaysRecord) + QLatin1Char(' ') + L10n::localizedString(QStringLiteral("steps")) +
-           QLatin1Char(' ') + L10n::localizedString(QStringLiteral("out of")) + QLatin1Char(' ') +
-           dailyStepsText(goal);
+    return L10n::localizedString(QT_TRANSLATE_N_NOOP("DorezVorn", "%n steps out of %1"),
+                                 todaysRecord ? todaysRecord->stepCount : 0)
+        .arg(dailyStepsText(goal));
 }
 
 QString dailyGoalAccessibilityText(Goal goal) {
-    return L10n::localizedString(QStringLiteral("Daily goal")) + QStringLiteral(": ") + dailyStepsText(goal);
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Daily goal")) + QStringLiteral(": ") +
+           dailyStepsText(goal);
 }
 
 bool isGoalAchieved(const StepRecord& record) {
@@ -59,20 +60,23 @@ std::optional<QString> formattedCalories(std::optional<double> kilocalories) {
 }
 
 QString caloriesDescription(const std::optional<QString>& formattedCalories) {
-    return withUnit(formattedCalories, QStringLiteral("kcal"));
+    return withUnit(formattedCalories, QT_TRANSLATE_NOOP("DorezVorn", "kcal"));
 }
 
 QString distanceDescription(const std::optional<QString>& formattedDistance, Unit unit) {
-    return withUnit(formattedDistance, unit == Unit::cm ? QStringLiteral("km") : QStringLiteral("Miles"));
+    return withUnit(formattedDistance, unit == Unit::cm ? QT_TRANSLATE_NOOP("DorezVorn", "km")
+                                                        : QT_TRANSLATE_NOOP("DorezVorn", "Miles"));
 }
 
 QList<SummaryItemView::Item> summaryItems(const std::optional<QString>& formattedCalories,
                                           const std::optional<QString>& formattedDistance, Unit unit) {
     return {
         {newIdentifier(), symbolImage(QStringLiteral("flame.fill")),
-         L10n::localizedString(QStringLiteral("Calories")), caloriesDescription(formattedCalories)},
+         L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Calories")),
+         caloriesDescription(formattedCalories)},
         {newIdentifier(), symbolImage(QStringLiteral("ruler.fill")),
-         L10n::localizedString(QStringLiteral("Distance")), distanceDescription(formattedDistance, unit)},
+         L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Distance")),
+         distanceDescription(formattedDistance, unit)},
     };
 }
 

@@ -227,6 +227,7 @@ LocalizedContainer {
             SegmentControlView {
                 objectName: "periodSelector"
                 width: parent.width
+                pickerName: qsTranslate("DorezVorn", "Period")
                 categories: home.vm.categories
                 titles: home.vm.categoryTitles
                 selectedCategory: home.vm.selectedCategory

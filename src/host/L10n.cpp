@@ -12,4 +12,8 @@ QString L10n::localizedString(const char* key, const char* disambiguation) {
     return QCoreApplication::translate("DorezVorn", key, disambiguation);
 }
 
+QString L10n::localizedString(const QString& key, int count) {
+    return QCoreApplication::translate("DorezVorn", key.toUtf8().constData(), nullptr, count);
+}
+
 } // namespace dv

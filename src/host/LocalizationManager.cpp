@@ -1,8 +1,10 @@
 #include "host/LocalizationManager.h"
 
-#include <QJSEngine>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QLocale>
 
 namespace dv {
@@ -12,14 +14,27 @@ LocalizationManager& LocalizationManager::shared() {
     return *manager;
 }
 
-LocalizationManager* LocalizationManager::create(QQmlEngine*, QJSEngine*) {
+LocalizationManager* LocalizationManager::create(QQmlEngine* engine, QJSEngine*) {
     QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    // The engine's qsTranslate texts follow the language as the C++ ones do.
+    connect(&shared(), &LocalizationManager::languageChanged, engine, &QQmlEngine::retranslate);
     return &shared();
 }
 
 LocalizationManager::LocalizationManager() {
     // Follows the system language at start-up.
     setLanguage(QLocale().name().section('_', 0, 0));
+}
+
+QStringList LocalizationManager::shippedLanguages() {
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("dorezvorn_*.qm")}, QDir::Files)) {
+        const QString code = file.section('_', 1).section('.', 0, 0);
+        if (!languages.contains(code))
+            languages.append(code);
+    }
+    return languages;
 }
 
 bool LocalizationManager::isRightToLeft() const {

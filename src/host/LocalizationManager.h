@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 #include <QtQmlIntegration>
 
@@ -25,6 +26,9 @@ public:
     static LocalizationManager& shared();
     // The QML singleton is the shared instance.
     static LocalizationManager* create(QQmlEngine*, QJSEngine*);
+
+    // The languages with texts in the app: English and each compiled-in translation.
+    static QStringList shippedLanguages();
 
     QString languageCode() const { return languageCode_; }
     bool isRightToLeft() const;

@@ -26,15 +26,17 @@ OnboardingContainerViewController::OnboardingContainerViewController() {
 }
 
 QString OnboardingContainerViewController::welcomeTitle() const {
-    return L10n::localizedString(QStringLiteral("Welcome to %1")).arg(VornUserManager::shared()->displayName());
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Welcome to %1"))
+        .arg(VornUserManager::shared()->displayName());
 }
 
 QString OnboardingContainerViewController::welcomeMessage() const {
-    return L10n::localizedString(QStringLiteral("Your steps, your daily goal and your progress, at a glance."));
+    return L10n::localizedString(
+        QT_TRANSLATE_NOOP("DorezVorn", "Your steps, your daily goal and your progress, at a glance."));
 }
 
 QString OnboardingContainerViewController::continueTitle() const {
-    return L10n::localizedString(QStringLiteral("Continue"));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Continue"));
 }
 
 void OnboardingContainerViewController::start(QQuickWindow* window) {

@@ -14,12 +14,14 @@ struct MilestoneText {
 };
 
 constexpr std::array milestones{
-    MilestoneText{ProgressMilestone::start, "Notification benefits of walking"},
-    MilestoneText{ProgressMilestone::almostHalfway, "Almost halfway through"},
-    MilestoneText{ProgressMilestone::half, "Half is done"},
-    MilestoneText{ProgressMilestone::finishLine, "Notification finish line"},
-    MilestoneText{ProgressMilestone::closeToGoal, "Notification close to the goal"},
-    MilestoneText{ProgressMilestone::goalAchieved, "You achieved your goal"},
+    MilestoneText{ProgressMilestone::start,
+                  QT_TRANSLATE_NOOP("DorezVorn", "Notification benefits of walking")},
+    MilestoneText{ProgressMilestone::almostHalfway, QT_TRANSLATE_NOOP("DorezVorn", "Almost halfway through")},
+    MilestoneText{ProgressMilestone::half, QT_TRANSLATE_NOOP("DorezVorn", "Half is done")},
+    MilestoneText{ProgressMilestone::finishLine, QT_TRANSLATE_NOOP("DorezVorn", "Notification finish line")},
+    MilestoneText{ProgressMilestone::closeToGoal,
+                  QT_TRANSLATE_NOOP("DorezVorn", "Notification close to the goal")},
+    MilestoneText{ProgressMilestone::goalAchieved, QT_TRANSLATE_NOOP("DorezVorn", "You achieved your goal")},
 };
 
 } // namespace
@@ -43,7 +45,7 @@ int wholePercentOfGoal(const StepRecord& record) {
 QString bodyKey(ProgressMilestone milestone) {
     for (const MilestoneText& entry : milestones) {
         if (entry.milestone == milestone)
-            return QString::fromLatin1(entry.bodyKey);
+            return QString::fromUtf8(entry.bodyKey);
     }
     return {};
 }

@@ -26,10 +26,10 @@ DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent) : QObject(pa
 }
 
 void DenyPermissionsViewModel::localizeTexts() {
-    titleText_ = L10n::localizedString(QStringLiteral("Motion & Fitness Needed"));
-    descriptionText_ =
-        L10n::localizedString(QStringLiteral("This feature requires motion and fitness data."));
-    buttonText_ = L10n::localizedString(QStringLiteral("Allow"));
+    titleText_ = L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Motion & Fitness Needed"));
+    descriptionText_ = L10n::localizedString(
+        QT_TRANSLATE_NOOP("DorezVorn", "This feature requires motion and fitness data."));
+    buttonText_ = L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Allow"));
 }
 
 void DenyPermissionsViewModel::allow() {

@@ -32,11 +32,11 @@ void HealthAccessSheet::prompt(const std::vector<QuantityType>& types, AnswerHan
 QString HealthAccessSheet::title(QuantityType type) {
     switch (type.kind()) {
     case QuantityType::Kind::stepCount:
-        return L10n::localizedString(QStringLiteral("Steps"));
+        return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Steps"));
     case QuantityType::Kind::distanceWalkingRunning:
-        return L10n::localizedString(QStringLiteral("Walking + Running Distance"));
+        return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Walking + Running Distance"));
     case QuantityType::Kind::activeEnergyBurned:
-        return L10n::localizedString(QStringLiteral("Active Energy"));
+        return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Active Energy"));
     }
     return type.identifier();
 }

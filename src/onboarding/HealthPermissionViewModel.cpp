@@ -18,23 +18,24 @@ HealthPermissionViewModel::HealthPermissionViewModel(std::function<void()> cance
 }
 
 QString HealthPermissionViewModel::titleText() const {
-    return L10n::localizedString(QStringLiteral("Health Data Access Needed"));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Health Data Access Needed"));
 }
 
 QString HealthPermissionViewModel::descriptionText() const {
-    return L10n::localizedString(QStringLiteral(
+    return L10n::localizedString(QT_TRANSLATE_NOOP(
+               "DorezVorn",
                "We need to access your steps count in order to provide you the best experience possible.")) +
            QStringLiteral("\n\n") +
-           L10n::localizedString(
-               QStringLiteral("Tap “Turn On All” and then “Allow” when the next screen is presented 👉"));
+           L10n::localizedString(QT_TRANSLATE_NOOP(
+               "DorezVorn", "Tap “Turn On All” and then “Allow” when the next screen is presented 👉"));
 }
 
 QString HealthPermissionViewModel::buttonText() const {
-    return L10n::localizedString(QStringLiteral("Proceed"));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Proceed"));
 }
 
 QString HealthPermissionViewModel::cancelText() const {
-    return L10n::localizedString(QStringLiteral("Cancel"));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Cancel"));
 }
 
 void HealthPermissionViewModel::requestAccess() {

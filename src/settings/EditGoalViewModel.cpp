@@ -60,11 +60,11 @@ void EditGoalViewModel::onDisappear() {
 }
 
 QString EditGoalViewModel::title() const {
-    return L10n::localizedString(QStringLiteral("Daily goal"));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Daily goal"));
 }
 
 QList<ChoiceRow> EditGoalViewModel::rows() const {
-    const QString stepsPerDay = L10n::localizedString(QStringLiteral("steps per day"));
+    const QString stepsPerDay = L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "steps per day"));
     QList<ChoiceRow> rows;
     for (Goal goal : goals) {
         const QString title = L10n::localizedString(titleKey(goal));

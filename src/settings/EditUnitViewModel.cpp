@@ -33,7 +33,7 @@ void EditUnitViewModel::select(Unit unit) {
 }
 
 QString EditUnitViewModel::title() const {
-    return L10n::localizedString(QStringLiteral("Units"));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Units"));
 }
 
 QList<ChoiceRow> EditUnitViewModel::rows() const {

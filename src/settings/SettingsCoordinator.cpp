@@ -63,27 +63,29 @@ HostAppSection SettingsCoordinator::makeHostAppSection() {
     const QPointer<SettingsCoordinator> self(this);
     SettingsSection section;
     section.items = {
-        switchItem("Sync health data", "heart.fill", healthPermissionManager_->isAppleHealthReadingEnabled(),
+        switchItem(QT_TRANSLATE_NOOP("DorezVorn", "Sync health data"), "heart.fill",
+                   healthPermissionManager_->isAppleHealthReadingEnabled(),
                    [self](bool isOn) {
                        if (self)
                            self->appleHealthSwitchToggled(isOn);
                    }),
-        navigationItem("Daily goal", "target",
+        navigationItem(QT_TRANSLATE_NOOP("DorezVorn", "Daily goal"), "target",
                        [self] {
                            if (self)
                                self->showEditGoal();
                        }),
-        navigationItem("Units", "ruler.fill",
+        navigationItem(QT_TRANSLATE_NOOP("DorezVorn", "Units"), "ruler.fill",
                        [self] {
                            if (self)
                                self->showEditUnit();
                        }),
-        switchItem("Haptics", "waveform", storage_->hapticsEnabled(),
+        switchItem(QT_TRANSLATE_NOOP("DorezVorn", "Haptics"), "waveform", storage_->hapticsEnabled(),
                    [self](bool) {
                        if (self)
                            self->toggleHaptics();
                    }),
-        switchItem("Notifications", "bell.fill", storage_->notificationState() == notificationsOn,
+        switchItem(QT_TRANSLATE_NOOP("DorezVorn", "Notifications"), "bell.fill",
+                   storage_->notificationState() == notificationsOn,
                    [self](bool isOn) {
                        if (self)
                            self->notificationsSwitchToggled(isOn);

@@ -38,7 +38,8 @@ TEST(CommandLine, WrongArgumentsGiveOneLineAndNonZeroExitWithoutWriting) {
                           Case{{"defaults", "write", "progressdate", "-date", "yesterday"}, 2},
                           Case{{"defaults", "read", "absent"}, 1}, Case{{"nonsense"}, 2},
                           Case{{"--now", "not-a-date", "defaults", "read"}, 2},
-                          Case{{"--screen", "tomorrow", "defaults", "read"}, 2}}) {
+                          Case{{"--screen", "tomorrow", "defaults", "read"}, 2},
+                          Case{{"--language", "xx", "defaults", "read"}, 2}}) {
         const ProgramRun run = runApp(QStringList{"--profile", profile.path()} + c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(c.arguments.join(' '));
         EXPECT_EQ(run.err.count('\n'), 1) << qPrintable(run.err);

@@ -1,9 +1,12 @@
 #include "charts/HistoryChartViewModel.h"
 #include "support/HealthFixture.h"
+#include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -22,11 +25,15 @@ QString accessibleName(QQuickItem* item) {
     return interface ? interface->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-// An hour of walking on each morning of March 2024 from `firstDay` to `lastDay`, `stepsPerDay` × the day's number.
+// An hour of walking on each morning of March 2024 from `firstDay` to `lastDay`, `stepsPerDay` × the day's
+// number.
 void addMarchMornings(HealthFixture& health, int firstDay, int lastDay, int stepsPerDay) {
     for (int day = firstDay; day <= lastDay; ++day) {
         const auto at = [day](int hour) {
-            return QStringLiteral("2024-03-%1T%2:00:00Z").arg(day, 2, 10, QLatin1Char('0')).arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
+            return QStringLiteral("2024-03-%1T%2:00:00Z")
+                .arg(day, 2, 10, QLatin1Char('0'))
+                .arg(hour, 2, 10, QLatin1Char('0'))
+                .toLatin1();
         };
         health.addSteps(at(8).constData(), at(9).constData(), stepsPerDay * day);
     }
@@ -42,6 +49,7 @@ struct ChartScreen {
     }
     QQuickItem* bar(int index) const { return screen.item(QStringLiteral("bar%1").arg(index)); }
     QQuickItem* label(int index) const { return screen.item(QStringLiteral("barLabel%1").arg(index)); }
+    QQuickItem* slot(int index) const { return screen.item(QStringLiteral("barSlot%1").arg(index)); }
     double plotHeight() const { return screen.item("chartPlot")->height(); }
     double plotWidth() const { return screen.item("chartPlot")->width(); }
 
@@ -67,7 +75,7 @@ TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(chart.bar(i)->width(), 40);
         EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 4);
-        EXPECT_EQ(accessibleName(chart.bar(i)), chart.chart.barChartItems()[i].accessibilityLabelString);
+        EXPECT_EQ(accessibleName(chart.slot(i)), chart.chart.barChartItems()[i].accessibilityLabelString);
         EXPECT_EQ(chart.label(i)->property("color").value<QColor>().alpha(), 255) << "weekly labels all show";
     }
     // The middle grid line sits where a 50 % bar ends, with its label.
@@ -104,6 +112,55 @@ TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {
         EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 2);
     }
     EXPECT_NEAR(chart.bar(0)->width(), chart.plotWidth() / 31 * 0.6, 0.01);
+}
+
+// Time runs in the reading direction: in a right-to-left language the oldest bar stands on the
+// right with the value labels beside it, and the arrow keys still move the way they point.
+TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "ar" : "en");
+        test::LanguageScope language(rightToLeft ? "ar" : "en");
+        HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+        for (int day = 13; day <= 15; ++day) {
+            const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day).toLatin1();
+            const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day).toLatin1();
+            health.addSteps(start.constData(), end.constData(), 1000 * day);
+        }
+        ChartScreen chart(health, StepRecord::Category::weekly);
+        ASSERT_EQ(chart.chart.barChartItems().size(), 3);
+        QQuickItem* plot = chart.screen.item("chartPlot");
+        const auto xOf = [&](const QQuickItem* item) { return item->mapToItem(plot, QPointF(0, 0)).x(); };
+        EXPECT_EQ(xOf(chart.slot(0)) > xOf(chart.slot(2)), rightToLeft) << "the oldest bar leads";
+        const bool labelsRight = xOf(chart.screen.item("axisLabel1")) > plot->width() / 2;
+        EXPECT_EQ(labelsRight, rightToLeft) << "the value labels sit on the leading side";
+
+        // The newest bar is the tab stop; the arrow pointing toward the older bars moves there.
+        const auto focused = [&](int index) {
+            const QQuickItem* item = chart.screen.window()->activeFocusItem();
+            return item && item->objectName() == QStringLiteral("barSlot%1").arg(index);
+        };
+        chart.screen.window()->requestActivate();
+        ASSERT_TRUE(test::waitUntil([&] { return QGuiApplication::focusWindow() == chart.screen.window(); }));
+        // Only the newest bar is a tab stop, so Tab reaches the chart there.
+        for (int index = 0; index < 3; ++index)
+            EXPECT_EQ(chart.slot(index)->activeFocusOnTab(), index == 2) << index;
+        HealthFixture::settle();  // no late load rebuilds the bars under the keys
+        chart.slot(2)->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(focused(2));
+        QAccessibleInterface* newest =
+            QAccessible::queryAccessibleInterface(chart.screen.window()->activeFocusItem());
+        ASSERT_NE(newest, nullptr);
+        EXPECT_TRUE(newest->state().focusable);
+        EXPECT_TRUE(newest->state().selected);
+        const Qt::Key towardOlder = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
+        chart.screen.key(towardOlder);
+        EXPECT_TRUE(focused(1));
+        chart.screen.key(towardOlder);
+        chart.screen.key(towardOlder);
+        EXPECT_TRUE(focused(0)) << "stops at the oldest";
+        chart.screen.key(rightToLeft ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_TRUE(focused(1));
+    }
 }
 
 TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {

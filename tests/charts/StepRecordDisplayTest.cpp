@@ -150,7 +150,7 @@ TEST(RecordTexts, FollowTheAppLanguageAtEveryCall) {
         EXPECT_EQ(barLabel(weekly, utcCalendar), "So.");
         EXPECT_EQ(barLabel(yearly, utcCalendar), "Dez.");
         EXPECT_EQ(chartAccessibilityText(yearly, utcCalendar), "Dezember, 2026, Schritte, 8421");
-        EXPECT_EQ(L10n::localizedString(categoryTitleKey(Category::yearly)), "Jährlich");
+        EXPECT_EQ(L10n::localizedString(categoryTitleKey(Category::yearly)), "Jahr");
     }
     EXPECT_EQ(barLabel(weekly, utcCalendar), "Sun");
     EXPECT_EQ(chartAccessibilityText(yearly, utcCalendar), "December, 2026, steps, 8421");

@@ -129,6 +129,6 @@ TEST(HomeViewModel, PeriodTitlesFollowTheCategoriesAndTheLanguage) {
                                                  static_cast<int>(StepRecord::Category::monthly),
                                                  static_cast<int>(StepRecord::Category::yearly)}));
     test::LanguageScope german("de");
-    EXPECT_EQ(home.categoryTitles().first(), "Täglich");
+    EXPECT_EQ(home.categoryTitles().first(), "Tag");
     HealthFixture::settle();
 }

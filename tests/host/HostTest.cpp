@@ -28,7 +28,7 @@ TEST(Localization, SwitchingLanguageRetranslatesAndNotifies) {
     manager.setLanguage("ar");
     EXPECT_TRUE(manager.isRightToLeft());
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-    EXPECT_EQ(L10n::localizedString("Recommended"), "Recommended") << "no Arabic file: English keys";
+    EXPECT_EQ(L10n::localizedString("Recommended"), "موصى به");
 
     manager.setLanguage("en");
     EXPECT_FALSE(manager.isRightToLeft());

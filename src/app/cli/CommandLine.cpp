@@ -2,9 +2,10 @@
 
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
+#include "host/LocalizationManager.h"
+#include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
-#include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 
@@ -32,10 +33,18 @@ AppThemeManager::Appearance parseAppearance(const QString& name) {
     return *appearance;
 }
 
+QString parseLanguage(const QString& code) {
+    const QStringList languages = LocalizationManager::shippedLanguages();
+    if (!languages.contains(code))
+        throw UsageError{QStringLiteral("--language: '%1' is not one of %2")
+                             .arg(code, languages.join(QStringLiteral(", ")))};
+    return code;
+}
+
 void printHelp(QTextStream& out) {
     out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
         << "                  [--screen today|week|month|year|settings|goal-editor|insights]\n"
-        << "                  [--link URL] [--appearance light|dark] [COMMAND ...]\n\n"
+        << "                  [--link URL] [--appearance light|dark] [--language CODE] [COMMAND ...]\n\n"
         << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
     for (const Command& command : commands())
         out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
@@ -72,6 +81,8 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments) {
             options.launchLink = QUrl(takeValue(arguments, index), QUrl::StrictMode);
         else if (argument == "--appearance")
             options.appearance = parseAppearance(takeValue(arguments, index));
+        else if (argument == "--language")
+            options.language = parseLanguage(takeValue(arguments, index));
         else if (argument == "--help" || argument == "-h")
             options.command = QStringLiteral("help");
         else if (argument.startsWith("--"))
@@ -94,6 +105,8 @@ void applyGlobalOptions(const GlobalOptions& options) {
     if (options.idiom)
         InjectedValues::application().get()->setUserInterfaceIdiom(*options.idiom);
     AppThemeManager::shared().setForcedAppearance(options.appearance);
+    if (!options.language.isEmpty())
+        LocalizationManager::shared().setLanguage(options.language);
 }
 
 bool commandOpensWindow(const QString& name) {

@@ -37,6 +37,7 @@ struct GlobalOptions {
     std::optional<QUrl> launchLink;           // --link URL: a link for the window to open
     QString screen;                // --screen NAME: a home period or a screen over home (screenshots)
     std::optional<AppThemeManager::Appearance> appearance;  // --appearance light|dark, for this run
+    QString language;              // --language CODE: the app's language for this run
     QString command;               // empty: open the app window
     QStringList commandArguments;
 };
