@@ -113,7 +113,6 @@ private:
 
     void frameSwapped() {
         const double now = app_.milliseconds();
-        const double busy = app_.takeBusyMilliseconds();
         switch (step_) {
         case Step::startingUp:
             if (firstFrameAt_ == 0)
@@ -140,12 +139,14 @@ private:
             if (!showsBars(expected_.bars.value(target_)))
                 return;
             switchMilliseconds_[target_] << now - startedAt_;
+            switchBusyMilliseconds_ << app_.takeBusyMilliseconds();
             longestDelivery_ = std::max(longestDelivery_, app_.takeLongestDeliveryMilliseconds());
             settleThenNext();
             return;
         case Step::sweeping: {
             // Frames that moved the ring; the window also draws between animation steps.
             const double shown = find(QStringLiteral("activityRing"))->property("shownPercent").toDouble();
+            const double busy = app_.takeBusyMilliseconds();
             if (shown != lastShownPercent_) {
                 frameMilliseconds_ << busy;
                 intervalMilliseconds_ << now - lastFrameAt_;
@@ -157,7 +158,7 @@ private:
             return;
         }
         case Step::bursting: {
-            frameMilliseconds_ << busy;
+            frameMilliseconds_ << app_.takeBusyMilliseconds();
             intervalMilliseconds_ << now - lastFrameAt_;
             lastFrameAt_ = now;
             const QQuickItem* confetti = find(QStringLiteral("confetti"));
@@ -198,7 +199,7 @@ private:
     void nextSwitch() {
         constexpr int rounds = 25;
         if (switchCount_ == rounds * periods.size()) {
-            QJsonObject report{{"longestDeliveryMs", longestDelivery_}};
+            QJsonObject report{{"longestDeliveryMs", longestDelivery_}, {"busyMs", toJson(switchBusyMilliseconds_)}};
             for (const QString& period : periods)
                 report.insert(period, toJson(switchMilliseconds_.value(period)));
             finish(report);
@@ -217,6 +218,7 @@ private:
         }
         step_ = Step::switching;
         app_.takeLongestDeliveryMilliseconds();
+        app_.takeBusyMilliseconds();
         startedAt_ = app_.milliseconds();
         QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier,
                           segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
@@ -296,6 +298,7 @@ private:
     double lastShownPercent_ = 0;
     double longestDelivery_ = 0;
     QMap<QString, QList<double>> switchMilliseconds_;
+    QList<double> switchBusyMilliseconds_;  // the main thread's share of each switch
     QList<double> frameMilliseconds_;
     QList<double> intervalMilliseconds_;
     QList<double> ringFrameMilliseconds_;

@@ -214,7 +214,7 @@ StartupFigures measureStartup(std::map<int, Profile>& profiles) {
 std::map<int, QList<double>> measureSwitching(std::map<int, Profile>& profiles) {
     std::map<int, QList<double>> allSwitches;
     std::printf("Switching periods, tap to the first frame with the new bars (ms):\n");
-    std::printf("  profile  period   p50    p99    max    longest main-thread delivery\n");
+    std::printf("  profile  period   p50    p99    max    main thread busy p50 / p99, longest delivery\n");
     for (int years : profileYears) {
         const QJsonObject report = runProbe(APP_WINDOW_PROBE, appProbeArguments("switching", profiles[years])).report;
         for (const QString& period : periods) {
@@ -223,9 +223,10 @@ std::map<int, QList<double>> measureSwitching(std::map<int, Profile>& profiles) 
             std::printf("  %2d years %-7s %6.1f %6.1f %6.1f\n", years, qPrintable(period), median(times),
                         percentile(times, 0.99), percentile(times, 1));
         }
-        std::printf("  %2d years all     %6.1f %6.1f %6.1f    %.1f\n", years, median(allSwitches[years]),
-                    percentile(allSwitches[years], 0.99), percentile(allSwitches[years], 1),
-                    report.value("longestDeliveryMs").toDouble());
+        const QList<double> busy = numbers(report.value("busyMs").toArray());
+        std::printf("  %2d years all     %6.1f %6.1f %6.1f    %.1f / %.1f, %.1f\n", years, median(allSwitches[years]),
+                    percentile(allSwitches[years], 0.99), percentile(allSwitches[years], 1), median(busy),
+                    percentile(busy, 0.99), report.value("longestDeliveryMs").toDouble());
     }
     std::printf("  %d-year profile: p99 %.1f ms (goal at most 33 ms)\n\n", mainProfileYears,
                 percentile(allSwitches[mainProfileYears], 0.99));
