@@ -8,7 +8,7 @@
 // - switching: picks each period on the selector in turn, a tap at a time, and times the tap to
 //   the first frame with the new period's bars; also the longest event delivery on the main thread
 //   meanwhile (a query on the main thread would show there).
-// - animation: the main thread's busy time per frame while the ring sweeps and while a confetti
+// - animation: the main thread's busy time (wall-clock and CPU) per frame while the ring sweeps and while a confetti
 //   burst flies.
 #include "WindowProbe.h"
 
@@ -121,6 +121,7 @@ private:
                 return;
             if (mode_ == QLatin1String("startup")) {
                 bench::printReport({{"peakKilobytes", bench::peakResidentKilobytes()},
+                                    {"cpuMs", bench::processCpuMilliseconds()},
                                     {"windowMs", windowAt_},
                                     {"firstFrameMs", firstFrameAt_},
                                     {"readyMs", app_.milliseconds()},
@@ -135,20 +136,24 @@ private:
             return;
         case Step::settling:
             return;
-        case Step::switching:
+        case Step::switching: {
             if (!showsBars(expected_.bars.value(target_)))
                 return;
             switchMilliseconds_[target_] << now - startedAt_;
-            switchBusyMilliseconds_ << app_.takeBusyMilliseconds();
+            const MeteredApplication::Busy busy = app_.takeBusyMilliseconds();
+            switchBusyMilliseconds_ << busy.wall;
+            switchCpuMilliseconds_ << busy.cpu;
             longestDelivery_ = std::max(longestDelivery_, app_.takeLongestDeliveryMilliseconds());
             settleThenNext();
             return;
+        }
         case Step::sweeping: {
             // Frames that moved the ring; the window also draws between animation steps.
             const double shown = find(QStringLiteral("activityRing"))->property("shownPercent").toDouble();
-            const double busy = app_.takeBusyMilliseconds();
+            const MeteredApplication::Busy busy = app_.takeBusyMilliseconds();
             if (shown != lastShownPercent_) {
-                frameMilliseconds_ << busy;
+                frameMilliseconds_ << busy.wall;
+                frameCpuMilliseconds_ << busy.cpu;
                 intervalMilliseconds_ << now - lastFrameAt_;
                 lastFrameAt_ = now;
                 lastShownPercent_ = shown;
@@ -158,7 +163,9 @@ private:
             return;
         }
         case Step::bursting: {
-            frameMilliseconds_ << app_.takeBusyMilliseconds();
+            const MeteredApplication::Busy busy = app_.takeBusyMilliseconds();
+            frameMilliseconds_ << busy.wall;
+            frameCpuMilliseconds_ << busy.cpu;
             intervalMilliseconds_ << now - lastFrameAt_;
             lastFrameAt_ = now;
             const QQuickItem* confetti = find(QStringLiteral("confetti"));
@@ -199,7 +206,8 @@ private:
     void nextSwitch() {
         constexpr int rounds = 25;
         if (switchCount_ == rounds * periods.size()) {
-            QJsonObject report{{"longestDeliveryMs", longestDelivery_}, {"busyMs", toJson(switchBusyMilliseconds_)}};
+            QJsonObject report{{"longestDeliveryMs", longestDelivery_}, {"busyMs", toJson(switchBusyMilliseconds_)},
+                               {"busyCpuMs", toJson(switchCpuMilliseconds_)}};
             for (const QString& period : periods)
                 report.insert(period, toJson(switchMilliseconds_.value(period)));
             finish(report);
@@ -237,6 +245,7 @@ private:
         }
         if (animationCount_ == sweeps) {
             ringFrameMilliseconds_ = std::exchange(frameMilliseconds_, {});
+            ringFrameCpuMilliseconds_ = std::exchange(frameCpuMilliseconds_, {});
             ringIntervalMilliseconds_ = std::exchange(intervalMilliseconds_, {});
         }
         if (animationCount_ < sweeps + bursts) {
@@ -254,8 +263,10 @@ private:
                 {"width", window_->width()},
                 {"height", window_->height()},
                 {"ringFrameMs", toJson(ringFrameMilliseconds_)},
+                {"ringFrameCpuMs", toJson(ringFrameCpuMilliseconds_)},
                 {"ringIntervalMs", toJson(ringIntervalMilliseconds_)},
                 {"confettiFrameMs", toJson(frameMilliseconds_)},
+                {"confettiFrameCpuMs", toJson(frameCpuMilliseconds_)},
                 {"confettiIntervalMs", toJson(intervalMilliseconds_)}});
     }
 
@@ -299,9 +310,12 @@ private:
     double longestDelivery_ = 0;
     QMap<QString, QList<double>> switchMilliseconds_;
     QList<double> switchBusyMilliseconds_;  // the main thread's share of each switch
+    QList<double> switchCpuMilliseconds_;
     QList<double> frameMilliseconds_;
+    QList<double> frameCpuMilliseconds_;
     QList<double> intervalMilliseconds_;
     QList<double> ringFrameMilliseconds_;
+    QList<double> ringFrameCpuMilliseconds_;
     QList<double> ringIntervalMilliseconds_;
 };
 

@@ -141,6 +141,7 @@ QStringList appProbeArguments(const char* mode, const Profile& profile) {
 struct Startup {
     double milliseconds = 0;
     double peakMegabytes = 0;
+    double cpuMilliseconds = 0;  // every thread's, to the measured frame
     // Since the application object was made: the window made (its QML loaded), its first frame,
     // the frame measured.
     double window = 0;
@@ -154,11 +155,12 @@ Startup medianStartup(const QList<ProbeRun>& runs) {
     std::map<QString, QList<double>> fields;
     for (const ProbeRun& run : runs) {
         times << run.milliseconds;
-        for (const char* field : {"peakKilobytes", "windowMs", "firstFrameMs", "readyMs"})
+        for (const char* field : {"peakKilobytes", "cpuMs", "windowMs", "firstFrameMs", "readyMs"})
             fields[field] << run.report.value(field).toDouble();
     }
     return {median(times),
             median(fields["peakKilobytes"]) / 1024,
+            median(fields["cpuMs"]),
             median(fields["windowMs"]),
             median(fields["firstFrameMs"]),
             median(fields["readyMs"]),
@@ -166,13 +168,13 @@ Startup medianStartup(const QList<ProbeRun>& runs) {
 }
 
 void printStartup(const char* name, const Startup& startup, const Startup& bare) {
-    std::printf("  %-22s %5.0f ms  %5.1f MB peak  (process start to the application object %.0f ms, then "
-                "window %.0f, first frame %.0f, measured frame %.0f)",
-                name, startup.milliseconds, startup.peakMegabytes, startup.milliseconds - startup.ready,
-                startup.window, startup.firstFrame, startup.ready);
+    std::printf("  %-22s %5.0f ms  %5.0f ms CPU  %5.1f MB peak  (process start to the application object %.0f ms, "
+                "then window %.0f, first frame %.0f, measured frame %.0f)",
+                name, startup.milliseconds, startup.cpuMilliseconds, startup.peakMegabytes,
+                startup.milliseconds - startup.ready, startup.window, startup.firstFrame, startup.ready);
     if (&startup != &bare)
-        std::printf("  time %.2fx, memory %.2fx", startup.milliseconds / bare.milliseconds,
-                    startup.peakMegabytes / bare.peakMegabytes);
+        std::printf("  time %.2fx, CPU %.2fx, memory %.2fx", startup.milliseconds / bare.milliseconds,
+                    startup.cpuMilliseconds / bare.cpuMilliseconds, startup.peakMegabytes / bare.peakMegabytes);
     std::printf("\n");
 }
 
@@ -204,17 +206,25 @@ StartupFigures measureStartup(std::map<int, Profile>& profiles) {
     printStartup("bare Qt Quick window", figures.bare, figures.bare);
     for (int years : profileYears)
         printStartup(qPrintable(QStringLiteral("home, %1-year profile").arg(years)), figures.home[years], figures.bare);
-    std::printf("  %d-year profile: time %.2fx (goal at most 1.30x), peak memory %.2fx (goal at most 1.50x)\n\n",
+    std::printf("  %d-year profile: time %.2fx (goal at most 1.30x; CPU time %.2fx), peak memory %.2fx (goal at most "
+                "1.50x)\n\n",
                 mainProfileYears, home.milliseconds / figures.bare.milliseconds,
-                home.peakMegabytes / figures.bare.peakMegabytes);
+                home.cpuMilliseconds / figures.bare.cpuMilliseconds, home.peakMegabytes / figures.bare.peakMegabytes);
     return figures;
 }
 
-// Every period after every other, 25 taps each; the switching times by profile years.
-std::map<int, QList<double>> measureSwitching(std::map<int, Profile>& profiles) {
+struct Switching {
+    QList<double> milliseconds;     // tap to frame
+    QList<double> cpuMilliseconds;  // the main thread's CPU time meanwhile
+};
+
+// Every period after every other, 25 taps each; by profile years.
+std::map<int, Switching> measureSwitching(std::map<int, Profile>& profiles) {
+    std::map<int, Switching> switching;
     std::map<int, QList<double>> allSwitches;
     std::printf("Switching periods, tap to the first frame with the new bars (ms):\n");
-    std::printf("  profile  period   p50    p99    max    main thread busy p50 / p99, longest delivery\n");
+    std::printf("  profile  period   p50    p99    max    main thread busy p50 / p99 (its CPU time p50 / p99), longest "
+                "delivery\n");
     for (int years : profileYears) {
         const QJsonObject report = runProbe(APP_WINDOW_PROBE, appProbeArguments("switching", profiles[years])).report;
         for (const QString& period : periods) {
@@ -224,13 +234,16 @@ std::map<int, QList<double>> measureSwitching(std::map<int, Profile>& profiles) 
                         percentile(times, 0.99), percentile(times, 1));
         }
         const QList<double> busy = numbers(report.value("busyMs").toArray());
-        std::printf("  %2d years all     %6.1f %6.1f %6.1f    %.1f / %.1f, %.1f\n", years, median(allSwitches[years]),
-                    percentile(allSwitches[years], 0.99), percentile(allSwitches[years], 1), median(busy),
-                    percentile(busy, 0.99), report.value("longestDeliveryMs").toDouble());
+        const QList<double> cpu = numbers(report.value("busyCpuMs").toArray());
+        std::printf("  %2d years all     %6.1f %6.1f %6.1f    %.1f / %.1f (%.1f / %.1f), %.1f\n", years,
+                    median(allSwitches[years]), percentile(allSwitches[years], 0.99),
+                    percentile(allSwitches[years], 1), median(busy), percentile(busy, 0.99), median(cpu),
+                    percentile(cpu, 0.99), report.value("longestDeliveryMs").toDouble());
+        switching[years] = {allSwitches[years], cpu};
     }
     std::printf("  %d-year profile: p99 %.1f ms (goal at most 33 ms)\n\n", mainProfileYears,
                 percentile(allSwitches[mainProfileYears], 0.99));
-    return allSwitches;
+    return switching;
 }
 
 void measureAnimation(std::map<int, Profile>& profiles) {
@@ -241,11 +254,13 @@ void measureAnimation(std::map<int, Profile>& profiles) {
                 animation.value("height").toInt());
     for (const char* name : {"ring", "confetti"}) {
         const QList<double> frames = numbers(animation.value(QLatin1String(name) + "FrameMs").toArray());
+        const QList<double> cpu = numbers(animation.value(QLatin1String(name) + "FrameCpuMs").toArray());
         const QList<double> intervals = numbers(animation.value(QLatin1String(name) + "IntervalMs").toArray());
-        std::printf("  %-9s %4lld frames  p50 %5.1f ms  p95 %5.1f ms  max %5.1f ms  (goal p95 under 16 ms); "
-                    "frame interval p50 %.1f ms, p95 %.1f ms\n",
+        std::printf("  %-9s %4lld frames  p50 %5.1f ms  p95 %5.1f ms  max %5.1f ms  (goal p95 under 16 ms); its CPU "
+                    "time p50 %.1f ms, p95 %.1f ms; frame interval p50 %.1f ms, p95 %.1f ms\n",
                     name, static_cast<long long>(frames.size()), median(frames), percentile(frames, 0.95),
-                    percentile(frames, 1), median(intervals), percentile(intervals, 0.95));
+                    percentile(frames, 1), median(cpu), percentile(cpu, 0.95), median(intervals),
+                    percentile(intervals, 0.95));
     }
     std::printf("\n");
 }
@@ -264,7 +279,7 @@ int main(int argc, char** argv) {
         profiles[years] = {folder, expectedScreens(folder, years)};
     }
     std::optional<StartupFigures> startup;
-    std::optional<std::map<int, QList<double>>> switching;
+    std::optional<std::map<int, Switching>> switching;
     if (parts.contains("startup"))
         startup = measureStartup(profiles);
     if (parts.contains("switching"))
@@ -274,15 +289,20 @@ int main(int argc, char** argv) {
 
     // The README's growth table (the one-day query comes from healthstore_query_bench).
     if (startup && switching) {
-        std::printf("| profile | start-up (bare window %.0f ms) | peak memory (bare %.0f MB) | switching p50 / p99 |\n",
-                    startup->bare.milliseconds, startup->bare.peakMegabytes);
-        std::printf("|---|---|---|---|\n");
+        const Startup& bare = startup->bare;
+        std::printf("| profile | start-up (bare window %.0f ms) | its CPU time (bare %.0f ms) | peak memory (bare %.1f MB) "
+                    "| switching p50 / p99 | main-thread CPU per switch p50 / p99 |\n",
+                    bare.milliseconds, bare.cpuMilliseconds, bare.peakMegabytes);
+        std::printf("|---|---|---|---|---|---|\n");
         for (int years : profileYears) {
             const Startup& home = startup->home[years];
-            std::printf("| %d years | %.0f ms (%.2fx) | %.0f MB (%.2fx) | %.1f / %.1f ms |\n", years, home.milliseconds,
-                        home.milliseconds / startup->bare.milliseconds, home.peakMegabytes,
-                        home.peakMegabytes / startup->bare.peakMegabytes, median((*switching)[years]),
-                        percentile((*switching)[years], 0.99));
+            const Switching& taps = (*switching)[years];
+            std::printf("| %d years | %.0f ms (%.2fx) | %.0f ms (%.2fx) | %.1f MB (%.2fx) | %.1f / %.1f ms | %.1f / %.1f ms |\n",
+                        years, home.milliseconds, home.milliseconds / bare.milliseconds, home.cpuMilliseconds,
+                        home.cpuMilliseconds / bare.cpuMilliseconds, home.peakMegabytes,
+                        home.peakMegabytes / bare.peakMegabytes, median(taps.milliseconds),
+                        percentile(taps.milliseconds, 0.99), median(taps.cpuMilliseconds),
+                        percentile(taps.cpuMilliseconds, 0.99));
         }
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace dv::bench {
 
@@ -22,25 +23,27 @@ bool MeteredApplication::notify(QObject* receiver, QEvent* event) {
     }
     if (depth_++ == 0) {
         deliveryStart_ = nowMilliseconds();
-        accountedUntil_ = deliveryStart_;
+        accountedUntil_ = {deliveryStart_, threadCpuMilliseconds()};
     }
     const bool handled = QGuiApplication::notify(receiver, event);
     if (--depth_ == 0) {
         const double end = nowMilliseconds();
-        busySinceTake_ += end - accountedUntil_;
+        busySinceTake_.wall += end - accountedUntil_.wall;
+        busySinceTake_.cpu += threadCpuMilliseconds() - accountedUntil_.cpu;
         longestDelivery_ = std::max(longestDelivery_, end - deliveryStart_);
     }
     return handled;
 }
 
-double MeteredApplication::takeBusyMilliseconds() {
-    double busy = busySinceTake_;
+MeteredApplication::Busy MeteredApplication::takeBusyMilliseconds() {
+    Busy busy = busySinceTake_;
     if (depth_ > 0) {
-        const double now = nowMilliseconds();
-        busy += now - accountedUntil_;
+        const Busy now{nowMilliseconds(), threadCpuMilliseconds()};
+        busy.wall += now.wall - accountedUntil_.wall;
+        busy.cpu += now.cpu - accountedUntil_.cpu;
         accountedUntil_ = now;
     }
-    busySinceTake_ = 0;
+    busySinceTake_ = {};
     return busy;
 }
 
@@ -63,6 +66,19 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName) {
     }
     return nullptr;
 }
+
+namespace {
+
+double cpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+double threadCpuMilliseconds() { return cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID); }
+double processCpuMilliseconds() { return cpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 qint64 peakResidentKilobytes() {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -24,8 +24,14 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The main thread's time in deliveries: wall-clock, and its own CPU time (which other busy
+    // processes on the machine do not inflate).
+    struct Busy {
+        double wall = 0;
+        double cpu = 0;
+    };
     // Busy milliseconds since the previous call (the event being delivered counted up to now).
-    double takeBusyMilliseconds();
+    Busy takeBusyMilliseconds();
     // The longest single delivery since the previous call, in milliseconds.
     double takeLongestDeliveryMilliseconds();
 
@@ -42,14 +48,18 @@ private:
     QElapsedTimer clock_;
     int depth_ = 0;
     double deliveryStart_ = 0;
-    double busySinceTake_ = 0;
-    double accountedUntil_ = 0;
+    Busy busySinceTake_;
+    Busy accountedUntil_;
     double longestDelivery_ = 0;
     std::function<void(QQuickWindow*)> firstWindowHandler_;
 };
 
 // The visible item of that objectName under `root`, depth first; null when there is none.
 QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
+
+// The CPU time of the calling thread, and of the whole process (every thread), in milliseconds.
+double threadCpuMilliseconds();
+double processCpuMilliseconds();
 
 // The process's peak resident memory so far, in kilobytes (VmHWM).
 qint64 peakResidentKilobytes();

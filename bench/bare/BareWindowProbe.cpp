@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&app, windowAt] {
             const double frameAt = app.milliseconds();
             dv::bench::printReport({{"peakKilobytes", dv::bench::peakResidentKilobytes()},
+                                    {"cpuMs", dv::bench::processCpuMilliseconds()},
                                     {"windowMs", windowAt},
                                     {"firstFrameMs", frameAt},
                                     {"readyMs", frameAt}});
