@@ -67,8 +67,18 @@ QStringList appOptions(const QString& profile) {
     std::exit(1);
 }
 
+// Runs the program with the arguments; gives up unless it succeeds. Its standard output.
+QByteArray runProgram(const QStringList& arguments) {
+    QProcess program;
+    program.setProcessEnvironment(childEnvironment());
+    program.start(DOREZVORN_EXECUTABLE, arguments);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        giveUp(arguments.join(' ') + " failed: " + QString::fromUtf8(program.readAllStandardError()));
+    return program.readAllStandardOutput();
+}
+
 // The app's profile folder holding a copy of the generated health store (the app writes its
-// settings and analytics beside it).
+// settings and analytics beside it), past the first run's welcome page.
 QString profileFolder(int years) {
     const QString folder = bench::benchDataDirectory() + QStringLiteral("/window-profile-%1y").arg(years);
     const QString store = folder + "/health.sqlite";
@@ -77,6 +87,7 @@ QString profileFolder(int years) {
         if (!QFile::copy(bench::profileDatabase(years), store))
             giveUp("could not copy the profile into " + folder);
     }
+    runProgram({"--profile", folder, "defaults", "write", "vornWelcomeShown", "-bool", "true"});
     return folder;
 }
 
@@ -86,12 +97,9 @@ QString expectedScreens(const QString& profile, int years) {
     QJsonObject bars;
     QString stepsText;
     for (const QString& period : periods) {
-        QProcess report;
-        report.setProcessEnvironment(childEnvironment());
-        report.start(DOREZVORN_EXECUTABLE, appOptions(profile) << "report" << "--period" << period << "--json");
-        if (!report.waitForFinished(120000) || report.exitCode() != 0)
-            giveUp("report failed: " + QString::fromUtf8(report.readAllStandardError()));
-        const QJsonObject json = QJsonDocument::fromJson(report.readAllStandardOutput()).object();
+        const QJsonObject json =
+            QJsonDocument::fromJson(runProgram(appOptions(profile) << "report" << "--period" << period << "--json"))
+                .object();
         stepsText = json.value("stepsText").toString();
         QJsonArray names;
         for (const QJsonValue& bar : json.value("bars").toArray())

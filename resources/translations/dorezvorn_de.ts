@@ -41,5 +41,8 @@
     <message><source>Motion &amp; Fitness Needed</source><translation>Bewegung &amp; Fitness erforderlich</translation></message>
     <message><source>This feature requires motion and fitness data.</source><translation>Diese Funktion benötigt Bewegungs- und Fitnessdaten.</translation></message>
     <message><source>Allow</source><translation>Erlauben</translation></message>
+    <message><source>Welcome to %1</source><translation>Willkommen bei %1</translation></message>
+    <message><source>Your steps, your daily goal and your progress, at a glance.</source><translation>Deine Schritte, dein Tagesziel und dein Fortschritt auf einen Blick.</translation></message>
+    <message><source>Continue</source><translation>Weiter</translation></message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "activity/UserDefaults.h"
 
 #include "activity/StoredKeys.h"
+#include "host/LocalizationManager.h"
 
 namespace dv {
 
@@ -24,5 +25,7 @@ Goal UserDefaults::storedGoal() const {
 bool UserDefaults::appleHealthReadingEnabled() const {
     return boolean(StoredKeys::appleHealthReadingEnabled).value_or(true);
 }
+
+QString UserDefaults::getCurrentLanguageCode() { return LocalizationManager::shared().languageCode(); }
 
 } // namespace dv

@@ -25,6 +25,9 @@ public:
     Unit storedUnit() const;                 // cm when absent, not a String or unknown
     Goal storedGoal() const;                 // recommended when absent, not a String or unknown
     bool appleHealthReadingEnabled() const;  // true when absent or not a Bool
+
+    // The language the app shows its texts in, such as "en" or "de"; date formatters follow it.
+    static QString getCurrentLanguageCode();
 };
 
 } // namespace dv

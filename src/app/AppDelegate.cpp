@@ -1,12 +1,18 @@
 #include "app/AppDelegate.h"
 
 #include "analytics/AnalyticsProtocol.h"
+#include "analytics/AnalyticsService.h"
 #include "analytics/AnalyticsStartup.h"
+#include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "app/VORNManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
+#include "host/Bundle.h"
 #include "host/LocalizationManager.h"
+#include "host/VornUserManager.h"
 #include "notifications/PushNotificationService.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "platform/notifications/UserNotificationCenter.h"
 
@@ -14,11 +20,12 @@ namespace dv {
 
 AppDelegate::AppDelegate() : deepLinkManager_(DeepLinkManager::shared()) {}
 
-void AppDelegate::applicationDidFinishLaunching() {
+void AppDelegate::applicationDidFinishLaunching(const QVariantMap& launchOptions) {
     // Screens read the language as they are built, so the manager exists before any of them.
     LocalizationManager::shared();
     // The cloud-profile check runs on the pool; nothing waits for it.
     configureAnalyticsAtStartup();
+    startHost(launchOptions);
 
     const auto application = InjectedValues::application().get();
     application->clearShortcutItems();
@@ -29,6 +36,41 @@ void AppDelegate::applicationDidFinishLaunching() {
 
     pushNotificationService_ = std::make_shared<PushNotificationService>(deepLinkManager_);
     InjectedValues::notificationCenter().get()->setDelegate(pushNotificationService_);
+}
+
+void AppDelegate::startHost(const QVariantMap& launchOptions) {
+    namespace API = Constants::APIConstants;
+    const auto userManager = VornUserManager::shared();
+    userManager->setAnalyticsEventsDelegate(VORNManager::shared());
+
+    VornUserManagerConfiguration configuration;
+    configuration.oneSignalID = API::configurationValue(API::oneSignalIdKey);
+    configuration.adjustToken = API::configurationValue(API::adjustTokenKey);
+    configuration.adjustEventToken = API::configurationValue(API::adjustEventTokenKey);
+    configuration.supabaseKey = API::configurationValue(Bundle::isSandbox() ? API::supabaseDebugKeyKey : API::supabaseKeyKey);
+    configuration.appleAppID = API::configurationValue(API::appIdKey);
+    configuration.firebaseAppInstanceID = InjectedValues::analyticsClient().get()->appInstanceID();
+    configuration.analytics = AnalyticsService::shared();
+    configuration.launchOptions = launchOptions;
+    configuration.deepLinkManager = deepLinkManager_;
+
+    const std::weak_ptr<VornUserManager> weakUserManager = userManager;
+    userManager->initialize(std::move(configuration), [weakUserManager] {
+        const auto manager = weakUserManager.lock();
+        if (!manager)
+            return;
+        manager->setAppInfo(Constants::displayName(), API::configurationValue(API::appIdKey));
+        manager->startAnalyticsServerReporting(API::configurationValue(API::appIdKey),
+                                               API::configurationValue(API::analyticsServerBaseUrlKey),
+                                               [](const QString& userId) {
+                                                   InjectedValues::analyticsClient().get()->setUserID(userId);
+                                               });
+    });
+}
+
+bool AppDelegate::continueUserActivity(const UserActivity& activity) {
+    deepLinkManager_->openUniversalLink(activity.webpageURL);
+    return true;
 }
 
 } // namespace dv

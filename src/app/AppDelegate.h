@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/application/UserActivity.h"
+
+#include <QVariantMap>
 #include <memory>
 
 namespace dv {
@@ -12,16 +15,22 @@ class AppDelegate {
 public:
     AppDelegate();
 
-    // In order: the localisation manager, the analytics start-up configuration, the launcher's
-    // quick actions and badge cleared, the analytics service told of the launch, the steps
-    // observer started, and the push service made the delegate of the notification centre.
-    void applicationDidFinishLaunching();
+    // In order: the localisation manager, the analytics start-up configuration, the host's user
+    // manager started (its events delegate, the configuration values, its initialize), the
+    // launcher's quick actions and badge cleared, the analytics service told of the launch, the
+    // steps observer started, and the push service made the delegate of the notification centre.
+    void applicationDidFinishLaunching(const QVariantMap& launchOptions = {});
+
+    // A web link handed to the app: routed as a universal link. Always true.
+    bool continueUserActivity(const UserActivity& activity);
 
     std::shared_ptr<PushNotificationService> pushNotificationService() const {
         return pushNotificationService_;
     }
 
 private:
+    void startHost(const QVariantMap& launchOptions);
+
     std::shared_ptr<DeepLinkManager> deepLinkManager_;
     std::shared_ptr<PushNotificationService> pushNotificationService_;
 };

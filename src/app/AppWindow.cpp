@@ -1,14 +1,16 @@
 #include "app/AppWindow.h"
 
+#include "activity/StepRecord.h"
 #include "app/AppDelegate.h"
 #include "app/AppInstanceChannel.h"
-#include "app/DeepLinkManager.h"
 #include "app/SceneDelegate.h"
-#include "activity/StepRecord.h"
+#include "app/TrackerViewController.h"
 #include "app/cli/CommandLine.h"
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
 #include "host/Fonts.h"
 #include "onboarding/HealthAccessSheet.h"
+#include "platform/appearance/ColorSchemePortal.h"
 #include "platform/profile/Profile.h"
 
 #include <QGuiApplication>
@@ -21,6 +23,24 @@
 #include <QTextStream>
 
 namespace dv {
+
+namespace {
+
+// Web links are activities to continue; links of the app's scheme are URLs to open.
+bool isWebLink(const QUrl& url) {
+    return url.scheme() == QLatin1String("https");
+}
+
+SceneConnectionOptions connectionOptions(const std::optional<QUrl>& launchLink) {
+    SceneConnectionOptions options;
+    if (launchLink && isWebLink(*launchLink))
+        options.userActivities.append(UserActivity{*launchLink});
+    else if (launchLink)
+        options.urlContexts.append(*launchLink);
+    return options;
+}
+
+} // namespace
 
 QVariantMap startScreenProperties(const QString& screen) {
     static const QMap<QString, StepRecord::Category> periods{{QStringLiteral("today"), StepRecord::Category::today},
@@ -36,12 +56,13 @@ int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
+    const ColorSchemePortal colorSchemePortal(QDBusConnection::sessionBus());
+    AppThemeManager::shared().followColorScheme(colorSchemePortal);
     // The window answers the health store's access prompts with its own sheet.
     InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>(nullptr));
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;
-    sceneDelegate.willConnect(options.launchLink);
 
     QQmlApplicationEngine engine;
     int status = 0;
@@ -56,14 +77,17 @@ int runAppWindow(const GlobalOptions& options) {
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
-    // The root window is the app's UI: links wait only until it has the focus.
-    DeepLinkManager::shared()->setAppUILoaded();
+    sceneDelegate.willConnect(window, connectionOptions(options.launchLink));
+    TrackerViewController tracker(window);
 
     AppInstanceServer instanceServer(InjectedValues::profile().get()->directory());
     if (instanceServer.listen()) {
         QObject::connect(&instanceServer, &AppInstanceServer::linkReceived, window,
                          [&sceneDelegate, window](const QUrl& url) {
-                             sceneDelegate.openURLContexts(url);
+                             if (isWebLink(url))
+                                 sceneDelegate.continueUserActivity(UserActivity{url});
+                             else
+                                 sceneDelegate.openURLContexts(url);
                              window->raise();
                              window->requestActivate();
                          });

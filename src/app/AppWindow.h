@@ -16,9 +16,10 @@ inline constexpr const char* mainQmlUrl = "qrc:/qt-project.org/imports/DorezVorn
 // and `openedScreen` ("settings", "goal-editor" or empty).
 QVariantMap startScreenProperties(const QString& screen);
 
-// Loads the root window and runs the event loop. With a screenshot path the window is rendered
-// once, saved as PNG and the app exits (0 when the file was written). A launch link waits until the
-// window has the focus; links from `dorez-vorn open` arrive through the profile's instance channel.
+// Launches the app, loads the root window, hands it to the scene delegate and runs the event loop.
+// With a screenshot path the window is rendered once, saved as PNG and the app exits (0 when the
+// file was written). A launch link waits until the app's UI is in place and the window has the
+// focus; links from `dorez-vorn open` arrive through the profile's instance channel.
 int runAppWindow(const GlobalOptions& options);
 
 } // namespace dv

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace dv {
 
 namespace {
@@ -23,14 +25,15 @@ bool GlobalConstants::isIPad() {
 }
 
 bool GlobalConstants::isSplitOrSlideOver() {
-    const QScreen* mainScreen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                    ? QGuiApplication::primaryScreen()
-                                    : nullptr;
-    if (!mainScreen)
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
-    QWindow window;
-    window.setGeometry(mainScreen->geometry());
-    return window.screen() && window.geometry() != window.screen()->geometry();
+    const QWindow* window = QGuiApplication::focusWindow();
+    if (!window) {
+        const auto windows = QGuiApplication::topLevelWindows();
+        const auto shown = std::find_if(windows.cbegin(), windows.cend(), [](const QWindow* w) { return w->isVisible(); });
+        window = shown != windows.cend() ? *shown : nullptr;
+    }
+    return window && window->screen() && window->geometry() != window->screen()->geometry();
 }
 
 SystemHelper& SystemHelper::shared() {

@@ -14,13 +14,13 @@ class GlobalConstants : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(bool isIPad READ isIPad CONSTANT)
-    Q_PROPERTY(bool isSplitOrSlideOver READ isSplitOrSlideOver CONSTANT)
 
 public:
     // True on every device that is not a phone.
     static bool isIPad();
-    // True when a window the size of the primary screen does not get the whole of its screen.
-    static bool isSplitOrSlideOver();
+    // True when the app's key window (the one with the focus, else the first shown) does not
+    // cover the whole of its screen; false without a window.
+    Q_INVOKABLE static bool isSplitOrSlideOver();
 };
 
 // The device questions the app asks.

@@ -9,15 +9,23 @@ Window {
     visible: true
     title: qsTranslate("DorezVorn", "Dorez Vorn")
     color: Theme.screenBackground
+    LayoutMirroring.enabled: Localization.isRightToLeft
+    LayoutMirroring.childrenInherit: true
 
     // `--screen`: the home screen's period and a screen opened over it (see AppWindow.h).
     property int homePeriod: -1
     property string openedScreen
 
-    RootView {
-        objectName: "rootView"
+    // The host's welcome page the first time, then the app's UI.
+    OnboardingContainer {
         anchors.fill: parent
-        homePeriod: window.homePeriod
-        openedScreen: window.openedScreen
+        focus: true
+        appUI: Component {
+            RootView {
+                objectName: "rootView"
+                homePeriod: window.homePeriod
+                openedScreen: window.openedScreen
+            }
+        }
     }
 }

@@ -1,17 +1,59 @@
 #include "app/SceneDelegate.h"
 
 #include "app/DeepLinkManager.h"
+#include "app/VORNManager.h"
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/OnboardingContainerViewController.h"
+#include "notifications/PushNotificationService.h"
 #include "platform/application/Application.h"
 
+#include <QQmlProperty>
+
 namespace dv {
+
+namespace {
+
+const char* const tintProperty = "palette.highlight";
+
+} // namespace
 
 SceneDelegate::SceneDelegate(QObject* parent)
     : QObject(parent), deepLinkManager_(DeepLinkManager::shared()) {}
 
-void SceneDelegate::willConnect(const std::optional<QUrl>& launchLink) {
-    if (launchLink)
-        deepLinkManager_->enqueue(*launchLink, VornActionSource::scene);
+std::optional<QUrl> SceneDelegate::pendingLink(const SceneConnectionOptions& options) {
+    if (options.notificationResponse)
+        return PushNotificationService::deepLinkURL(options.notificationResponse->request.content.userInfo);
+    if (!options.userActivities.isEmpty())
+        return options.userActivities.constFirst().webpageURL;
+    if (!options.urlContexts.isEmpty())
+        return options.urlContexts.constFirst();
+    return std::nullopt;
+}
+
+void SceneDelegate::willConnect(QQuickWindow* window, const SceneConnectionOptions& options) {
+    if (!window)
+        return;
+    window_ = window;
+    if (const auto link = pendingLink(options))
+        deepLinkManager_->enqueue(*link, VornActionSource::scene);
+
+    tintWindow();
+    connect(&AppThemeManager::shared(), &AppThemeManager::themeChanged, this, &SceneDelegate::tintWindow);
+
+    auto& container = OnboardingContainerViewController::shared();
+    container.getAppUI = [] {
+        auto root = std::make_unique<RootViewController>();
+        RootViewController* made = root.get();
+        VORNManager::shared()->setRootViewController(std::move(root));
+        return made;
+    };
+    container.didSwapRootToMain = [weakSelf = QPointer(this)] {
+        if (weakSelf)
+            weakSelf->deepLinkManager_->setAppUILoaded();
+    };
+    container.start(window);
+
     activation_ = InjectedValues::application().get()->applicationStatePublisher().sink(
         [this](ApplicationState state) {
             if (state == ApplicationState::active)
@@ -20,13 +62,33 @@ void SceneDelegate::willConnect(const std::optional<QUrl>& launchLink) {
         {.context = this});
 }
 
+void SceneDelegate::tintWindow() {
+    if (window_)
+        QQmlProperty::write(window_, QString::fromLatin1(tintProperty), AppThemeManager::shared().uiColor(VornSemanticColor::accent));
+}
+
+QColor tintColor(const QQuickWindow& window) {
+    return QQmlProperty::read(&window, QString::fromLatin1(tintProperty)).value<QColor>();
+}
+
+bool SceneDelegate::isActive() const {
+    return InjectedValues::application().get()->applicationState() == ApplicationState::active;
+}
+
 void SceneDelegate::sceneDidBecomeActive() {
     if (deepLinkManager_->appUILoaded())
         deepLinkManager_->checkForPendingDeepLinks();
 }
 
+void SceneDelegate::continueUserActivity(const UserActivity& activity) {
+    if (isActive())
+        deepLinkManager_->openUniversalLink(activity.webpageURL);
+    else if (activity.webpageURL)
+        deepLinkManager_->enqueue(*activity.webpageURL, VornActionSource::scene);
+}
+
 void SceneDelegate::openURLContexts(const QUrl& url) {
-    if (InjectedValues::application().get()->applicationState() == ApplicationState::active)
+    if (isActive())
         deepLinkManager_->openURL(url);
     else
         deepLinkManager_->enqueue(url, VornActionSource::scene);

@@ -1,8 +1,8 @@
 #include "charts/StepRecordDisplay.h"
 
+#include "activity/UserDefaults.h"
 #include "charts/ChartMath.h"
 #include "host/L10n.h"
-#include "host/LocalizationManager.h"
 
 #include <QLocale>
 #include <cmath>
@@ -111,7 +111,7 @@ QString abbreviatedCount(int count) {
 }
 
 DateFormatter localizedDateFormatter(const QString& format, const Calendar& calendar) {
-    const QString language = LocalizationManager::shared().languageCode();
+    const QString language = UserDefaults::getCurrentLanguageCode();
     return DateFormatter(format, language.isEmpty() ? deviceLocaleId() : language, calendar);
 }
 

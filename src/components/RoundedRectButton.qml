@@ -22,7 +22,7 @@ VornButton {
         anchors.centerIn: parent
         width: parent.width
         height: parent.height
-        radius: 16
+        radius: VornColors.isIOS26 ? 26 : 16
         color: Theme.accent
     }
 

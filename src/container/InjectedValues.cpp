@@ -6,12 +6,14 @@
 #include "analytics/AnalyticsService.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "app/VORNManager.h"
 #include "health/HealthKitManager.h"
 #include "health/HealthKitRoles.h"
 #include "host/Bundle.h"
 #include "host/HapticFeedback.h"
 #include "host/ScreenNavigation.h"
 #include "host/VornOneDeepLinkManager.h"
+#include "host/VornUserManager.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
@@ -132,6 +134,16 @@ InjectedMember<Bundle>& InjectedValues::mainBundle() {
 InjectedMember<DeepLinkManager>& InjectedValues::deepLinkManager() {
     static auto& member = registered<DeepLinkManager>(
         [] { return std::make_shared<DeepLinkManager>(std::make_shared<VornDynamicLinksHandler>()); });
+    return member;
+}
+
+InjectedMember<VornUserManager>& InjectedValues::userManager() {
+    static auto& member = registered<VornUserManager>([] { return std::make_shared<VornUserManager>(); });
+    return member;
+}
+
+InjectedMember<VORNManager>& InjectedValues::vornManager() {
+    static auto& member = registered<VORNManager>([] { return std::make_shared<VORNManager>(); });
     return member;
 }
 

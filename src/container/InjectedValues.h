@@ -26,6 +26,8 @@ class HealthKitPermissioning;
 class DistanceObserver;
 class ScreenNavigating;
 class HapticFeedback;
+class VornUserManager;
+class VORNManager;
 
 // The registry of long-lived services. Each member is created on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
@@ -60,6 +62,10 @@ struct InjectedValues {
     // The app's information dictionary, compiled in.
     static InjectedMember<Bundle>& mainBundle();
     static InjectedMember<DeepLinkManager>& deepLinkManager();
+    // The host's user manager (VornUserManager.shared).
+    static InjectedMember<VornUserManager>& userManager();
+    // The bridge between the host and the app's root (VORNManager.shared).
+    static InjectedMember<VORNManager>& vornManager();
     // Takes the umbrella's links and notification buttons.
     static InjectedMember<VornOneDeepLinkManager>& vornOneDeepLinkManager();
     // The one HealthKitManager, over the health store, with its own LocalNotificationManager on the

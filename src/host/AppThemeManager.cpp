@@ -1,6 +1,10 @@
 #include "host/AppThemeManager.h"
 
+#include "activity/UserDefaults.h"
+#include "container/InjectedValues.h"
+
 #include <QJSEngine>
+
 namespace dv {
 
 namespace {
@@ -57,22 +61,83 @@ const AppThemeManager::Palette& AppThemeManager::darkPalette() {
 }
 
 QColor AppThemeManager::color(VornSemanticColor role) const {
-    return (dark_ ? darkPalette() : lightPalette())[static_cast<std::size_t>(role)];
+    return (isDark() ? darkPalette() : lightPalette())[static_cast<std::size_t>(role)];
 }
 
 QColor AppThemeManager::warningText() const {
-    return dark_ ? QColor(0xFD, 0xE6, 0x8A) : QColor(0x8A, 0x4B, 0x00);
+    return isDark() ? QColor(0xFD, 0xE6, 0x8A) : QColor(0x8A, 0x4B, 0x00);
 }
 
 QColor AppThemeManager::warningBackground() const {
-    return dark_ ? QColor(0x45, 0x34, 0x0C) : QColor(0xFF, 0xF1, 0xC7);
+    return isDark() ? QColor(0x45, 0x34, 0x0C) : QColor(0xFF, 0xF1, 0xC7);
 }
 
-void AppThemeManager::setDark(bool dark) {
-    if (dark_ == dark)
+std::optional<AppThemeManager::Appearance> AppThemeManager::appearanceNamed(const QString& text) {
+    for (const Appearance appearance : {Appearance::system, Appearance::light, Appearance::dark}) {
+        if (text == name(appearance))
+            return appearance;
+    }
+    return std::nullopt;
+}
+
+QString AppThemeManager::name(Appearance appearance) {
+    switch (appearance) {
+    case Appearance::light:
+        return QStringLiteral("light");
+    case Appearance::dark:
+        return QStringLiteral("dark");
+    case Appearance::system:
+        break;
+    }
+    return QStringLiteral("system");
+}
+
+AppThemeManager::Appearance AppThemeManager::appearance() const {
+    const auto stored = InjectedValues::userDefaults().get()->string(appearanceKey);
+    return stored ? appearanceNamed(*stored).value_or(Appearance::system) : Appearance::system;
+}
+
+bool AppThemeManager::isDark() const {
+    switch (forcedAppearance_.value_or(appearance())) {
+    case Appearance::light:
+        return false;
+    case Appearance::dark:
+        return true;
+    case Appearance::system:
+        break;
+    }
+    return systemColorScheme_ == ColorScheme::preferDark;
+}
+
+template <typename Change>
+void AppThemeManager::changing(Change&& change) {
+    const bool wasDark = isDark();
+    change();
+    if (isDark() != wasDark)
+        emit themeChanged();
+}
+
+void AppThemeManager::setAppearance(Appearance appearance) {
+    if (appearance == this->appearance())
         return;
-    dark_ = dark;
-    emit themeChanged();
+    changing([&] { InjectedValues::userDefaults().get()->set(appearanceKey, name(appearance)); });
+    emit appearanceChanged();
+}
+
+void AppThemeManager::setForcedAppearance(std::optional<Appearance> appearance) {
+    if (appearance == forcedAppearance_)
+        return;
+    changing([&] { forcedAppearance_ = appearance; });
+    emit appearanceChanged();
+}
+
+void AppThemeManager::setSystemColorScheme(ColorScheme scheme) {
+    changing([&] { systemColorScheme_ = scheme; });
+}
+
+void AppThemeManager::followColorScheme(const ColorSchemePortal& portal) {
+    setSystemColorScheme(portal.colorScheme());
+    connect(&portal, &ColorSchemePortal::colorSchemeChanged, this, &AppThemeManager::setSystemColorScheme);
 }
 
 } // namespace dv

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/appearance/ColorSchemePortal.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQmlIntegration>
 
+#include <array>
+#include <optional>
+
 class QQmlEngine;
 class QJSEngine;
-
-#include <array>
 
 namespace dv {
 
@@ -24,12 +27,17 @@ enum class VornSemanticColor {
     separator = 23,
 };
 
-// The app's colours in a light and a dark palette.
+// The app's colours in a light and a dark palette. The palette follows the user's appearance
+// choice, stored in the profile's defaults; "system" (the default) follows the desktop's
+// colour-scheme preference and is light when the desktop states none. A forced appearance (the
+// command line's --appearance) wins over both for the run.
 class AppThemeManager : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
-    Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY themeChanged)
+    Q_PROPERTY(Appearance appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged)
+    Q_PROPERTY(bool appearanceForced READ isAppearanceForced NOTIFY appearanceChanged)
+    Q_PROPERTY(bool dark READ isDark NOTIFY themeChanged)
     Q_PROPERTY(QColor accent READ accent NOTIFY themeChanged)
     Q_PROPERTY(QColor secondaryText READ secondaryText NOTIFY themeChanged)
     Q_PROPERTY(QColor screenBackground READ screenBackground NOTIFY themeChanged)
@@ -43,6 +51,12 @@ class AppThemeManager : public QObject {
     Q_PROPERTY(QColor warningBackground READ warningBackground NOTIFY themeChanged)
 
 public:
+    enum class Appearance { system, light, dark };
+    Q_ENUM(Appearance)
+
+    // The defaults key of the user's choice: "system", "light" or "dark".
+    static inline const QString appearanceKey = QStringLiteral("appearance");
+
     static constexpr int paletteSize = 24;
     using Palette = std::array<QColor, paletteSize>;
 
@@ -54,8 +68,24 @@ public:
     // The same colour, for code that draws without the view layer (the window tint).
     QColor uiColor(VornSemanticColor role) const { return color(role); }
 
-    bool isDark() const { return dark_; }
-    void setDark(bool dark);
+    // The user's choice in the profile's defaults; system when absent or unknown.
+    Appearance appearance() const;
+    // Stores the choice; the palette follows unless an appearance is forced for the run.
+    void setAppearance(Appearance appearance);
+    // For this run only, over the stored choice; none returns to the stored choice.
+    void setForcedAppearance(std::optional<Appearance> appearance);
+    bool isAppearanceForced() const { return forcedAppearance_.has_value(); }
+    // What the desktop prefers; only consulted when the appearance is "system".
+    void setSystemColorScheme(ColorScheme scheme);
+    // Takes the portal's scheme now and at every change.
+    void followColorScheme(const ColorSchemePortal& portal);
+
+    // The palette in use is the dark one.
+    bool isDark() const;
+
+    // "system", "light", "dark"; none for any other name.
+    static std::optional<Appearance> appearanceNamed(const QString& text);
+    static QString name(Appearance appearance);
 
     QColor accent() const { return color(VornSemanticColor::accent); }
     QColor secondaryText() const { return color(VornSemanticColor::secondaryText); }
@@ -75,11 +105,17 @@ public:
     static const Palette& darkPalette();
 
 signals:
+    void appearanceChanged();
     void themeChanged();
 
 private:
     AppThemeManager() = default;
-    bool dark_ = false;
+    // Runs a change and announces the palette when it flipped.
+    template <typename Change>
+    void changing(Change&& change);
+
+    std::optional<Appearance> forcedAppearance_;
+    ColorScheme systemColorScheme_ = ColorScheme::noPreference;
 };
 
 } // namespace dv

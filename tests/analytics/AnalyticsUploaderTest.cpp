@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
 #include "StdoutCapture.h"
@@ -92,7 +92,7 @@ TEST_F(AnalyticsUploaderTest, EventsLoggedLaterAreSentToo) {
 }
 
 TEST_F(AnalyticsUploaderTest, AServerErrorIsRetriedWithTheSameBatch) {
-    server.respondWith({503, 500});
+    server.respondWith(QList<int>{503, 500});
     auto client = open();
     client->logEvent("Home_Start");
     client->logEvent("Home_End");
@@ -116,7 +116,7 @@ TEST_F(AnalyticsUploaderTest, ANetworkErrorIsRetried) {
 }
 
 TEST_F(AnalyticsUploaderTest, ARefusedBatchIsDroppedWithAWarningAndNotSentAgain) {
-    server.respondWith({400});
+    server.respondWith(QList<int>{400});
     auto client = open();
     for (const char* name : {"Home_Start", "Home_End", "Home_Tap_Goal"})
         client->logEvent(name);

@@ -63,3 +63,22 @@ TEST(CommandLine, ScreenshotOfTheWindowWithoutADisplay) {
             colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 10) << "not blank";
 }
+
+TEST(CommandLine, AFirstLaunchRecordsTheWelcomePageAndTheTabletLayoutInOrder) {
+    QTemporaryDir profile;
+    QProcessEnvironment environment;
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("DISPLAY", "");
+    const ProgramRun launch = runApp({"--profile", profile.path(), "--now", "2024-03-15T10:30:00Z", "--idiom", "tablet",
+                                      "--screenshot", profile.filePath("window.png")},
+                                     environment);
+    ASSERT_EQ(launch.exitCode, 0) << qPrintable(launch.err);
+
+    const ProgramRun tail = runApp({"--profile", profile.path(), "analytics", "tail"});
+    ASSERT_EQ(tail.exitCode, 0) << qPrintable(tail.err);
+    QStringList names;
+    for (const QString& line : tail.out.split('\n', Qt::SkipEmptyParts))
+        names.append(line.section(QStringLiteral("  "), 1, 1));
+    // The offscreen screen is wider than tall and the phone-sized window about half as wide.
+    EXPECT_EQ(names, (QStringList{"Welcome_Start", "iPad_Landscape_1_2"})) << qPrintable(tail.out);
+}

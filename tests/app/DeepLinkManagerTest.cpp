@@ -9,6 +9,7 @@
 #include "support/RecordingLinks.h"
 #include "support/TestProfile.h"
 
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -137,8 +138,12 @@ TEST_F(DeepLinkManagerTest, AForeignLinkIsNeitherQueuedNorRoutedAndTheLogSaysSo)
 
 TEST_F(DeepLinkManagerTest, TheWindowRoutesLinksWhileFocusedAndKeepsThemOtherwise) {
     SceneDelegate scene;
-    scene.willConnect(url("dorezvorn:///home")); // the app was started with a link
-    scene.openURLContexts(url("https://links.dorezvorn.app/home"));
+    QQuickWindow appWindow;
+    SceneConnectionOptions options;  // the app was started with a link
+    options.urlContexts = {url("dorezvorn:///home")};
+    scene.willConnect(&appWindow, options);
+    scene.continueUserActivity(UserActivity{url("https://links.dorezvorn.app/home")});
+    scene.continueUserActivity(UserActivity{});
     EXPECT_EQ(manager().pendingDeepLinks().size(), 2);
 
     manager().setAppUILoaded();
@@ -148,9 +153,11 @@ TEST_F(DeepLinkManagerTest, TheWindowRoutesLinksWhileFocusedAndKeepsThemOtherwis
         EXPECT_EQ(links_.manager->routed.size(), 2) << "delivered when the window gains the focus";
         scene.openURLContexts(url("dorezvorn:///home"));
         EXPECT_EQ(links_.manager->routed.size(), 3) << "routed at once while it has it";
+        scene.continueUserActivity(UserActivity{url("https://links.dorezvorn.app/home")});
+        EXPECT_EQ(links_.manager->routed.size(), 4);
     }
     scene.openURLContexts(url("dorezvorn:///home"));
-    EXPECT_EQ(links_.manager->routed.size(), 3);
+    EXPECT_EQ(links_.manager->routed.size(), 4);
     EXPECT_EQ(manager().pendingDeepLinks().size(), 1);
 }
 

@@ -47,13 +47,18 @@ TEST(QmlSelfTest, EveryQmlFileCompilesWithoutWarnings) {
     EXPECT_TRUE(log.messages.isEmpty()) << qPrintable(log.messages.join('\n'));
 }
 
-TEST(QmlSelfTest, WindowOpensOnThePermissionScreenOfAFreshProfile) {
+TEST(QmlSelfTest, WindowOpensOnTheWelcomePageThenThePermissionScreenOfAFreshProfile) {
     test::TestProfile profile;
     test::ScreenHarness screen;
     QQuickWindow* window = screen.loadWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->title(), "Dorez Vorn");
     EXPECT_EQ(window->size(), test::ScreenHarness::phone);
+    QQuickItem* continueButton = screen.waitFor("welcomeContinueButton");
+    ASSERT_NE(continueButton, nullptr);
+    EXPECT_EQ(screen.find("permissionTitle"), nullptr);
+    screen.key(Qt::Key_Return);
+
     QQuickItem* title = screen.waitFor("permissionTitle");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(test::ScreenHarness::text(title), "Health Data Access Needed");

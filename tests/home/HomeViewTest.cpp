@@ -220,7 +220,7 @@ TEST(HomeView, DrawsInBothAppearancesOnPhoneAndTablet) {
     auto& theme = AppThemeManager::shared();
     for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
         for (const bool dark : {false, true}) {
-            theme.setDark(dark);
+            theme.setForcedAppearance(dark ? AppThemeManager::Appearance::dark : AppThemeManager::Appearance::light);
             HomeScreen screen(size);
             screen.home.setSelectedCategory(size.width() > 500 ? StepRecord::Category::weekly
                                                                 : StepRecord::Category::today);
@@ -238,5 +238,5 @@ TEST(HomeView, DrawsInBothAppearancesOnPhoneAndTablet) {
                                           .arg(dark ? "dark" : "light"));
         }
     }
-    theme.setDark(false);
+    theme.setForcedAppearance(std::nullopt);
 }

@@ -1,8 +1,11 @@
 #include "activity/Goal.h"
+#include "activity/UserDefaults.h"
 #include "host/AppThemeManager.h"
 #include "host/Fonts.h"
 #include "host/L10n.h"
 #include "host/LocalizationManager.h"
+#include "host/VornStyle.h"
+#include "support/TestProfile.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -34,9 +37,10 @@ TEST(Localization, SwitchingLanguageRetranslatesAndNotifies) {
 }
 
 TEST(Theme, RolesSitAtTheirPalettePositionsInBothAppearances) {
+    test::TestProfile profile;
     auto& theme = AppThemeManager::shared();
     for (bool dark : {false, true}) {
-        theme.setDark(dark);
+        theme.setForcedAppearance(dark ? AppThemeManager::Appearance::dark : AppThemeManager::Appearance::light);
         const auto& palette = dark ? AppThemeManager::darkPalette() : AppThemeManager::lightPalette();
         for (auto [role, position] : {std::pair{VornSemanticColor::accent, 0}, {VornSemanticColor::secondaryText, 8},
                                       {VornSemanticColor::screenBackground, 9}, {VornSemanticColor::cellBackground, 11},
@@ -50,7 +54,7 @@ TEST(Theme, RolesSitAtTheirPalettePositionsInBothAppearances) {
         }
     }
     EXPECT_NE(AppThemeManager::lightPalette()[21], AppThemeManager::darkPalette()[21]);
-    theme.setDark(false);
+    theme.setForcedAppearance(std::nullopt);
 }
 
 TEST(Fonts, TheRoundedFaceIsBundled) {
@@ -71,10 +75,30 @@ TEST(Fonts, ScreensGetTheRoundedFaceByWeightPosition) {
 TEST(Theme, WarningColoursAreReadableInBothAppearances) {
     auto& theme = AppThemeManager::shared();
     for (bool dark : {false, true}) {
-        theme.setDark(dark);
+        theme.setForcedAppearance(dark ? AppThemeManager::Appearance::dark : AppThemeManager::Appearance::light);
         const double text = theme.warningText().lightnessF();
         const double background = theme.warningBackground().lightnessF();
         EXPECT_GT(std::abs(text - background), 0.45) << dark;
     }
-    theme.setDark(false);
+    theme.setForcedAppearance(std::nullopt);
+}
+
+TEST(StyleKit, TheNewerSystemLookIsOffAndTheGrayIsOpaqueMidGray) {
+    EXPECT_FALSE(isIOS26);
+    VornColors colors;
+    EXPECT_FALSE(colors.property("isIOS26").toBool());
+    const QColor gray = VornColors::gray(VornColorProfile::first);
+    EXPECT_EQ(gray.alpha(), 255);
+    EXPECT_EQ(colors.gray(0), gray);
+    // Readable on both palettes' backgrounds: neither near black nor near white.
+    EXPECT_GT(gray.lightness(), 100);
+    EXPECT_LT(gray.lightness(), 180);
+}
+
+TEST(Localization, TheCurrentLanguageCodeFollowsTheAppsLanguage) {
+    auto& manager = LocalizationManager::shared();
+    manager.setLanguage("de");
+    EXPECT_EQ(UserDefaults::getCurrentLanguageCode(), "de");
+    manager.setLanguage("en");
+    EXPECT_EQ(UserDefaults::getCurrentLanguageCode(), "en");
 }

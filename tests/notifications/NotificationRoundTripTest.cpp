@@ -9,6 +9,7 @@
 #include "support/TestProfile.h"
 
 #include <QJsonDocument>
+#include <QQuickWindow>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 #include <optional>
@@ -59,7 +60,8 @@ protected:
 
 TEST_F(NotificationRoundTripTest, AClickInTheBackgroundQueuesTheLinkUntilTheUiIsLoadedAndActive) {
     SceneDelegate scene;
-    scene.willConnect(std::nullopt);
+    QQuickWindow appWindow;
+    scene.willConnect(&appWindow, {});
 
     server_->invokeAction(postWithLink(home_.toString()), QStringLiteral("default"));
     ASSERT_TRUE(waitUntil([&] { return !links_.manager->pendingDeepLinks().isEmpty(); }));

@@ -1,6 +1,7 @@
 #include "platform/application/Application.h"
 
 #include "support/FocusedWindow.h"
+#include "support/LauncherListener.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestProfile.h"
 
@@ -72,22 +73,11 @@ TEST(ApplicationTest, DeepLinksOpenOnlyTheAppsSettingsPage) {
     EXPECT_EQ(settingsRequests.count(), 1);
 }
 
-// Records what the launcher would hear.
-class LauncherListener : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QVariantList> updates;
-
-public slots:
-    void update(const QDBusMessage& message) { updates.append(message.arguments()); }
-};
-
 TEST(ApplicationTest, BadgeAndQuickActionsAreClearedOnTheLauncherEntry) {
     test::PrivateSessionBus bus;
     if (!bus.isRunning())
         GTEST_SKIP() << "dbus-daemon is not available";
-    LauncherListener listener;
+    test::LauncherListener listener;
     ASSERT_TRUE(bus.connect(QStringLiteral("launcher"))
                     .connect({}, {}, QStringLiteral("com.canonical.Unity.LauncherEntry"),
                              QStringLiteral("Update"), &listener, SLOT(update(QDBusMessage))));

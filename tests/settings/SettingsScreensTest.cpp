@@ -271,7 +271,7 @@ TEST_F(SettingsScreensTest, ScreensRenderInEveryThemeAndSize) {
     ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
     const std::pair<const char*, QSize> sizes[] = {{"phone", QSize(390, 844)}, {"tablet", QSize(1024, 768)}};
     for (const bool dark : {false, true}) {
-        AppThemeManager::shared().setDark(dark);
+        AppThemeManager::shared().setForcedAppearance(dark ? AppThemeManager::Appearance::dark : AppThemeManager::Appearance::light);
         for (const auto& [sizeName, size] : sizes) {
             screens->window()->resize(size);
             const std::pair<const char*, std::function<void()>> shown[] = {
@@ -291,7 +291,7 @@ TEST_F(SettingsScreensTest, ScreensRenderInEveryThemeAndSize) {
             }
         }
     }
-    AppThemeManager::shared().setDark(false);
+    AppThemeManager::shared().setForcedAppearance(std::nullopt);
 }
 
 } // namespace

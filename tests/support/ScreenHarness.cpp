@@ -1,6 +1,7 @@
 #include "support/ScreenHarness.h"
 
 #include "app/AppWindow.h"
+#include "app/SceneDelegate.h"
 #include "host/Fonts.h"
 #include "support/TestProfile.h"
 
@@ -50,6 +51,7 @@ ScreenHarness::ScreenHarness() : engine_(std::make_unique<QQmlApplicationEngine>
 }
 
 ScreenHarness::~ScreenHarness() {
+    scene_.reset();
     root_.reset();
     ownWindow_.reset();
     engine_.reset();
@@ -79,6 +81,8 @@ QQuickWindow* ScreenHarness::loadWindow(QSize size) {
     if (!window_)
         return nullptr;
     window_->resize(size);
+    scene_ = std::make_unique<SceneDelegate>();
+    scene_->willConnect(window_, {});
     window_->show();
     window_->requestActivate();
     EXPECT_TRUE(waitForExposed(window_));

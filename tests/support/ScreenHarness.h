@@ -12,6 +12,10 @@
 
 #include <memory>
 
+namespace dv {
+class SceneDelegate;
+}
+
 namespace dv::test {
 
 // Loads the app's QML offscreen the way the app does, for screen tests: the whole window, or one
@@ -28,7 +32,8 @@ public:
     ScreenHarness(const ScreenHarness&) = delete;
     ScreenHarness& operator=(const ScreenHarness&) = delete;
 
-    // The app's window, shown and exposed at the size.
+    // The app's window, shown and exposed at the size, connected to a scene as the app does: the
+    // host's welcome page on a new profile, else the app's UI.
     QQuickWindow* loadWindow(QSize size = phone);
     // QML text (its imports included) whose root is an Item, made with the initial properties
     // (required ones among them) and shown filling a window of the size.
@@ -68,6 +73,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> ownWindow_;
     std::unique_ptr<QObject> root_;
+    std::unique_ptr<SceneDelegate> scene_;
     QQuickWindow* window_ = nullptr;
     QStringList warnings_;
     QStringList allowed_;

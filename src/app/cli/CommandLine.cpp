@@ -5,7 +5,6 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
 #include "platform/application/Application.h"
-#include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 
@@ -26,9 +25,17 @@ UserInterfaceIdiom parseIdiom(const QString& name) {
     throw UsageError{QStringLiteral("--idiom: '%1' is not phone, tablet or desktop").arg(name)};
 }
 
+AppThemeManager::Appearance parseAppearance(const QString& name) {
+    const auto appearance = AppThemeManager::appearanceNamed(name);
+    if (!appearance || *appearance == AppThemeManager::Appearance::system)
+        throw UsageError{QStringLiteral("--appearance: '%1' is not light or dark").arg(name)};
+    return *appearance;
+}
+
 void printHelp(QTextStream& out) {
     out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
-        << "                  [--screen today|week|month|year|settings|goal-editor] [--link URL] [COMMAND ...]\n\n"
+        << "                  [--screen today|week|month|year|settings|goal-editor] [--link URL]\n"
+        << "                  [--appearance light|dark] [COMMAND ...]\n\n"
         << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
     for (const Command& command : commands())
         out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
@@ -63,6 +70,8 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments) {
                                      .arg(options.screen, startScreenNames.join(QStringLiteral(", ")))};
         } else if (argument == "--link")
             options.launchLink = QUrl(takeValue(arguments, index), QUrl::StrictMode);
+        else if (argument == "--appearance")
+            options.appearance = parseAppearance(takeValue(arguments, index));
         else if (argument == "--help" || argument == "-h")
             options.command = QStringLiteral("help");
         else if (argument.startsWith("--"))
@@ -84,6 +93,7 @@ void applyGlobalOptions(const GlobalOptions& options) {
         InjectedValues::clock().set(std::make_shared<FixedClock>(*options.now));
     if (options.idiom)
         InjectedValues::application().get()->setUserInterfaceIdiom(*options.idiom);
+    AppThemeManager::shared().setForcedAppearance(options.appearance);
 }
 
 int runCommand(const GlobalOptions& options) {

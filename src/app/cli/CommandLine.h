@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/AppThemeManager.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,7 @@ struct GlobalOptions {
     std::optional<UserInterfaceIdiom> idiom;  // --idiom phone|tablet|desktop
     std::optional<QUrl> launchLink;           // --link URL: a link for the window to open
     QString screen;                // --screen NAME: a home period or a screen over home (screenshots)
+    std::optional<AppThemeManager::Appearance> appearance;  // --appearance light|dark, for this run
     QString command;               // empty: open the app window
     QStringList commandArguments;
 };
@@ -45,7 +48,7 @@ inline const QStringList startScreenNames{QStringLiteral("today"), QStringLitera
 // Parses global options; throws UsageError.
 GlobalOptions parseGlobalOptions(const QStringList& arguments);
 
-// Applies the global options to the container (profile folder, clock, device idiom).
+// Applies the global options to the container (profile folder, clock, device idiom) and the theme.
 void applyGlobalOptions(const GlobalOptions& options);
 
 // Runs a subcommand and returns the process exit status.

@@ -1,0 +1,16 @@
+#include "home/RingAppearance.h"
+
+#include "home/RingGeometry.h"
+#include "host/AppThemeManager.h"
+
+namespace dv {
+
+RingAppearance::RingAppearance(QObject* parent) : QObject(parent) {
+    connect(&AppThemeManager::shared(), &AppThemeManager::themeChanged, this, &RingAppearance::trackOpacityChanged);
+}
+
+double RingAppearance::trackOpacity() const {
+    return dv::trackOpacity(AppThemeManager::shared().isDark());
+}
+
+} // namespace dv

@@ -1,0 +1,38 @@
+import QtQuick
+import DorezVorn
+
+// The host's container of the window's content: its welcome page the first time a profile opens
+// the app, then the app's UI for good.
+FocusScope {
+    id: container
+    objectName: "onboardingContainer"
+
+    // The app's UI, made when the container swaps to it.
+    property Component appUI
+
+    readonly property bool showsWelcome: OnboardingContainerController.page === OnboardingContainerController.Page.welcome
+    readonly property bool showsAppUI: OnboardingContainerController.page === OnboardingContainerController.Page.appUI
+
+    Loader {
+        objectName: "welcomeLoader"
+        anchors.fill: parent
+        active: container.showsWelcome
+        focus: active
+        sourceComponent: WelcomePage {
+            focus: true
+            title: OnboardingContainerController.welcomeTitle
+            message: OnboardingContainerController.welcomeMessage
+            continueTitle: OnboardingContainerController.continueTitle
+            onContinued: OnboardingContainerController.continueFromWelcome()
+        }
+    }
+
+    Loader {
+        objectName: "appUILoader"
+        anchors.fill: parent
+        active: container.showsAppUI
+        focus: active
+        sourceComponent: container.appUI
+        onLoaded: OnboardingContainerController.appUIDidLoad(item)
+    }
+}

@@ -1,0 +1,83 @@
+#include "host/OnboardingContainerViewController.h"
+
+#include "activity/UserDefaults.h"
+#include "container/InjectedValues.h"
+#include "host/L10n.h"
+#include "host/LocalizationManager.h"
+#include "host/VornUserManager.h"
+
+#include <QJSEngine>
+
+namespace dv {
+
+OnboardingContainerViewController& OnboardingContainerViewController::shared() {
+    static auto* controller = new OnboardingContainerViewController();  // lives for the process
+    return *controller;
+}
+
+OnboardingContainerViewController* OnboardingContainerViewController::create(QQmlEngine*, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    return &shared();
+}
+
+OnboardingContainerViewController::OnboardingContainerViewController() {
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &OnboardingContainerViewController::textsChanged);
+}
+
+QString OnboardingContainerViewController::welcomeTitle() const {
+    return L10n::localizedString(QStringLiteral("Welcome to %1")).arg(VornUserManager::shared()->displayName());
+}
+
+QString OnboardingContainerViewController::welcomeMessage() const {
+    return L10n::localizedString(QStringLiteral("Your steps, your daily goal and your progress, at a glance."));
+}
+
+QString OnboardingContainerViewController::continueTitle() const {
+    return L10n::localizedString(QStringLiteral("Continue"));
+}
+
+void OnboardingContainerViewController::start(QQuickWindow* window) {
+    // The app's name arrives when the host is ready, which may be after the page shows.
+    disconnect(appInfoChanged_);
+    appInfoChanged_ = connect(VornUserManager::shared().get(), &VornUserManager::appInfoChanged, this,
+                              &OnboardingContainerViewController::textsChanged);
+    emit textsChanged();
+    window_ = window;
+    appRoot_ = nullptr;
+    // A window of an earlier start may still show a page; the new start begins from nothing.
+    page_ = Page::none;
+    emit pageChanged();
+    if (InjectedValues::userDefaults().get()->boolean(welcomeShownKey).value_or(false)) {
+        swapRootToMain();
+        return;
+    }
+    page_ = Page::welcome;
+    emit pageChanged();
+    VornUserManager::shared()->reportEvent(welcomeStartEvent);
+}
+
+void OnboardingContainerViewController::continueFromWelcome() {
+    if (page_ != Page::welcome)
+        return;
+    InjectedValues::userDefaults().get()->set(welcomeShownKey, true);
+    VornUserManager::shared()->reportEvent(welcomeContinueEvent);
+    swapRootToMain();
+}
+
+void OnboardingContainerViewController::swapRootToMain() {
+    appRoot_ = getAppUI ? getAppUI() : nullptr;
+    page_ = Page::appUI;
+    emit pageChanged();
+}
+
+void OnboardingContainerViewController::appUIDidLoad(QQuickItem* item) {
+    if (page_ != Page::appUI)
+        return;
+    if (appRoot_)
+        appRoot_->setProperty("view", QVariant::fromValue(item));
+    if (didSwapRootToMain)
+        didSwapRootToMain();
+}
+
+} // namespace dv

@@ -1,0 +1,11 @@
+#include "host/VornStyle.h"
+
+namespace dv {
+
+QColor VornColors::gray(int colorProfile) const {
+    // Only the first profile exists; any other number gets it too.
+    Q_UNUSED(colorProfile)
+    return gray(VornColorProfile::first);
+}
+
+} // namespace dv
