@@ -7,10 +7,11 @@
 
 namespace dv::bench {
 
-// Seconds per iteration.
+// Seconds per iteration, and the run's user counters.
 struct Times {
     double real = 0;
     double cpu = 0;
+    std::map<std::string, double> counters;
 };
 
 // The console reporter that also keeps each benchmark's times, so that a program can print ratios
@@ -22,7 +23,10 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
-            times_[run.benchmark_name()] = {run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit};
+            Times& times = times_[run.benchmark_name()];
+            times = {run.GetAdjustedRealTime() / unit, run.GetAdjustedCPUTime() / unit, {}};
+            for (const auto& [name, counter] : run.counters)
+                times.counters[name] = counter.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }

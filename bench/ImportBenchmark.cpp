@@ -28,6 +28,11 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double peakOf(const bench::Times& times) {
+    const auto peak = times.counters.find("peak_MB");
+    return peak == times.counters.end() ? 0 : peak->second;
+}
+
 // The same chunked reading as the importer, with a handler that only counts elements.
 void BM_BareExpatParse(benchmark::State& state) {
     const QString path = bench::exportFile(static_cast<int>(state.range(0)));
@@ -111,22 +116,28 @@ int main(int argc, char** argv) {
     bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double megabytes = static_cast<double>(QFileInfo(bench::exportFile(largeExport)).size()) / 1048576.0;
-    const auto name = [](const char* benchmark, int iterations) {
+    const auto name = [](const char* benchmark, int megabytesOfExport, int iterations) {
         return QStringLiteral("%1/%2/iterations:%3/process_time/real_time")
             .arg(QLatin1String(benchmark))
-            .arg(largeExport)
+            .arg(megabytesOfExport)
             .arg(iterations)
             .toStdString();
     };
-    const auto parse = reporter.times(name("BM_BareExpatParse", 3));
-    const auto import = reporter.times(name("BM_ImportExport", 2));
+    const auto parse = reporter.times(name("BM_BareExpatParse", largeExport, 3));
+    const auto import = reporter.times(name("BM_ImportExport", largeExport, 2));
     if (parse.real > 0 && import.real > 0) {
         std::printf("\n%d MB export: import %.1f MB/s, bare expat parse %.1f MB/s (wall time); "
-                    "import / bare parse = %.2f (floor 0.50)\n",
+                    "import / bare parse = %.2f (goal at least 0.80)\n",
                     largeExport, megabytes / import.real, megabytes / parse.real, parse.real / import.real);
         std::printf("CPU time of all threads: import %.0f ms, bare parse %.0f ms (ratio %.2f)\n", import.cpu * 1000,
                     parse.cpu * 1000, parse.cpu / import.cpu);
     }
+    const double smallPeak = peakOf(reporter.times(name("BM_ImportExport", smallExport, 2)));
+    const double largePeak = peakOf(import);
+    if (smallPeak > 0 && largePeak > 0)
+        std::printf("Peak memory: %.0f MB after the %d MB export, %.0f MB after the %d MB one (%.2fx for %dx the "
+                    "file; flat is 1)\n",
+                    smallPeak, smallExport, largePeak, largeExport, largePeak / smallPeak, largeExport / smallExport);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // Statistics queries on profiles of per-minute phone and watch samples: the merged 12-month query
-// against a naive SUM … GROUP BY over the same window, and a 7-day query on 1 and 5 years.
+// against a naive SUM … GROUP BY over the same window, and the 7-day and one-day (hourly) queries on
+// 1, 5 and 10 years.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
 
@@ -53,17 +54,24 @@ int mergedQuery(SqliteHealthStore& healthStore, DateComponents interval, const Q
     return done.get_future().get();
 }
 
-// Measures the merged query from `back` units before now to now; it must find `expected` buckets
-// with steps.
-void measureMergedQuery(benchmark::State& state, int years, DateComponents interval, CalendarUnit unit, int back,
+// Measures the merged query from `from` to now; it must find `expected` buckets with steps.
+void measureMergedQuery(benchmark::State& state, int years, DateComponents interval, const QDateTime& from,
                         int expected) {
     SqliteHealthStore& profile = store(years);
-    const QDateTime from = Calendar::current().adding(unit, -back, now());
     int buckets = 0;
     for (auto _ : state)
         buckets = mergedQuery(profile, interval, from);
-    if (buckets != expected)
-        state.SkipWithError("unexpected buckets without steps");
+    if (buckets != expected) {
+        static std::string error;
+        error = "found " + std::to_string(buckets) + " buckets with steps, expected " + std::to_string(expected);
+        state.SkipWithError(error.c_str());
+    }
+}
+
+// The same from `back` units before now.
+void measureMergedQuery(benchmark::State& state, int years, DateComponents interval, CalendarUnit unit, int back,
+                        int expected) {
+    measureMergedQuery(state, years, interval, Calendar::current().adding(unit, -back, now()), expected);
 }
 
 void BM_MergedYearByMonth(benchmark::State& state) {
@@ -93,10 +101,19 @@ void BM_WeekByDays(benchmark::State& state) {
     measureMergedQuery(state, static_cast<int>(state.range(0)), DateComponents{0, 1, 0}, CalendarUnit::Day, 6, 7);
 }
 
+// Today by hours, as the home screen's first period: the profile ends at 14:00 in Berlin.
+constexpr int hoursWithStepsToday = 4;
+
+void BM_DayByHours(benchmark::State& state) {
+    measureMergedQuery(state, static_cast<int>(state.range(0)), DateComponents{0, 0, 1},
+                       Calendar::current().startOfDay(now()), hoursWithStepsToday);
+}
+
 // Wall time: the merged query's work happens on a store thread.
 BENCHMARK(BM_MergedYearByMonth)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_NaiveSumGroupBy)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_WeekByDays)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WeekByDays)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DayByHours)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 
@@ -106,6 +123,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::profileDatabase(1);
     bench::profileDatabase(5);
+    bench::profileDatabase(10);
     bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double merged = reporter.times("BM_MergedYearByMonth/real_time").real;
@@ -117,6 +135,10 @@ int main(int argc, char** argv) {
                     naive / merged);
     if (week1 > 0 && week5 > 0)
         std::printf("7-day query: 5-year / 1-year profile = %.2f (same cost: about 1)\n", week5 / week1);
+    std::printf("One-day query by hours:");
+    for (int years : {1, 5, 10})
+        std::printf(" %d years %.0f us;", years, reporter.times("BM_DayByHours/" + std::to_string(years) + "/real_time").real * 1e6);
+    std::printf(" (flat in the profile's length is the goal)\n");
     benchmark::Shutdown();
     return 0;
 }

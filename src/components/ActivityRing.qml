@@ -153,13 +153,25 @@ Item {
         GradientStop {}
     }
 
+    // The arc gradient's stops as made, in order.
+    property var arcStops: []
     function rebuildGradient() {
         const stops = RingLayout.gradientStops(geometry, foregroundColors)
-        const old = arcGradient.stops
+        // A sweep changes the geometry on every frame: moving the stops in place spares making and
+        // collecting objects each time.
+        if (arcStops.length === stops.length) {
+            for (let k = 0; k < stops.length; ++k) {
+                arcStops[k].position = stops[k].position
+                arcStops[k].color = stops[k].color
+            }
+            return
+        }
+        const old = arcStops
         let made = []
         for (let i = 0; i < stops.length; ++i)
             made.push(stopComponent.createObject(arcGradient, { position: stops[i].position, color: stops[i].color }))
         arcGradient.stops = made
+        arcStops = made
         for (let j = 0; j < old.length; ++j)
             old[j].destroy()
     }

@@ -35,23 +35,22 @@ public:
             return;
         }
         const Delivering delivering(*state);
-        std::optional<T> next(std::move(value));
-        while (next) {
+        T next = std::move(value);
+        for (;;) {
             std::vector<std::shared_ptr<typename AnyPublisher<T>::Handler>> handlers;
             {
                 std::lock_guard lock(state->mutex);
-                state->value = *next;
+                state->value = next;
                 handlers.reserve(state->subscribers.size());
                 for (const auto& [id, handler] : state->subscribers)
                     handlers.push_back(handler);
             }
             for (const auto& handler : handlers)
-                (*handler)(*next);
-            next.reset();
-            if (!state->pending.empty()) {
-                next = std::move(state->pending.front());
-                state->pending.pop_front();
-            }
+                (*handler)(next);
+            if (state->pending.empty())
+                break;
+            next = std::move(state->pending.front());
+            state->pending.pop_front();
         }
     }
 
