@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"add", "steps", "-3"}, 2, "dorez-vorn add: '-3' is not a number of at least 0\n"},
         Mistake{{"add", "steps", "3", "--start", "2024-03-15T11:00", "--end", "2024-03-15T10:00"}, 2,
                 "dorez-vorn add: --end is before --start\n"},
+        Mistake{{"add", "steps", "3", "--start", "2023-03-15T10:00", "--end", "2024-03-15T10:00"}, 1,
+                "dorez-vorn add: a sample lasts longer than 7 days\n"},
         Mistake{{"add", "energy", "3", "--unit", "mi"}, 2, "dorez-vorn add: --unit: 'mi' is not a unit of energy\n"},
         Mistake{{"demo", "--days", "0"}, 2, "dorez-vorn demo: --days: '0' is not a number of days from 1 to 36500\n"},
         Mistake{{"authorize", "steps", "maybe"}, 2, "dorez-vorn authorize: 'maybe' is not allow, deny or reset\n"},

@@ -73,13 +73,21 @@ auto SampleWriter::guarded(F&& work) -> decltype(work()) {
     }
 }
 
+std::optional<QString> SampleWriter::spanProblem(qint64 startMs, qint64 endMs) {
+    if (endMs < startMs)
+        return QStringLiteral("ends before it starts");
+    // Written so that spans beyond the range of qint64 cannot overflow.
+    if (startMs < 0 ? endMs > startMs + maxDurationMs : endMs - startMs > maxDurationMs)
+        return QStringLiteral("lasts longer than %1 days").arg(maxDurationMs / (24 * 3600 * 1000));
+    return std::nullopt;
+}
+
 void SampleWriter::add(const QuantitySample& sample) {
     if (!std::isfinite(sample.value) || sample.value < 0)
         throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("a sample value must be a "
                                                                                      "number of at least 0")});
-    if (sample.endMs < sample.startMs)
-        throw HealthStoreFailure({HealthError::Code::invalidArgument,
-                                  QStringLiteral("a sample must not end before it starts")});
+    if (const auto problem = spanProblem(sample.startMs, sample.endMs))
+        throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("a sample ") + *problem});
     if (!transaction_)
         throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("the write is finished")});
     guarded([&] {

@@ -30,8 +30,16 @@ public:
     SampleWriter(const SampleWriter&) = delete;
     SampleWriter& operator=(const SampleWriter&) = delete;
 
+    // The longest a sample may last. The store keeps a total for every quarter hour a sample
+    // touches, so one sample over centuries would cost millions of rows; real samples last
+    // minutes, a daily summary one day.
+    static constexpr qint64 maxDurationMs = 7 * 24 * 3600 * qint64(1000);
+    // What is wrong with a sample from startMs to endMs ("ends before it starts", "lasts longer
+    // than 7 days"), or nothing.
+    static std::optional<QString> spanProblem(qint64 startMs, qint64 endMs);
+
     // Stores the sample unless the same one is stored. The value must be finite and not negative,
-    // the end not before the start.
+    // the span without a problem.
     void add(const QuantitySample& sample);
     void commit();
 

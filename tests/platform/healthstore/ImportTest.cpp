@@ -197,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"x\" unit=\"count\" "
                     "startDate=\"2023-11-05 10:00:00 -0800\" endDate=\"2023-11-05 09:00:00 -0800\" value=\"1\"/>"
                     "</HealthData>",
-                    "ends before it starts"}),
+                    "ends before it starts"},
+        // Found by fuzzing: a thousand-year sample made the import write a total for every quarter hour.
+        BrokenInput{"LastsCenturies",
+                    "<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"x\" unit=\"count\" "
+                    "startDate=\"1012-03-14 10:05:00 +0100\" endDate=\"2024-03-14 10:00:00 +0100\" value=\"1\"/>"
+                    "</HealthData>",
+                    "Record lasts longer than 7 days"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Import, AnotherXmlDocumentIsNotAnExport) {
@@ -259,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "samples.csv, line 2, column type: 'flights' is not steps, distance or energy"},
         CsvCase{"BadUnit", "type,start,end,value,unit,source\nenergy,2024-01-01,2024-01-01,5,km,a\n",
                 "samples.csv, line 2, column unit: 'km' is not a unit of energy"},
+        CsvCase{"EndsBeforeItStarts", "type,start,end,value,source\nsteps,2024-01-02,2024-01-01,5,a\n",
+                "samples.csv, line 2, column end: the sample ends before it starts"},
+        CsvCase{"LastsLongerThanAWeek",
+                "type,start,end,value,source\nsteps,2024-01-01T00:00,2024-01-08T00:00,5,a\n"
+                "distance,1012-03-14T10:00:00+01:00,2024-03-14T10:05:00+01:00,1.4,a\n",
+                "samples.csv, line 3, column end: the sample lasts longer than 7 days"},
         CsvCase{"UnclosedQuote", "type,start,end,value,source\nsteps,2024-01-01,2024-01-01,5,\"a\n",
                 "samples.csv, line 2: a quoted field is not closed"}),
     [](const auto& test) { return std::string(test.param.name); });

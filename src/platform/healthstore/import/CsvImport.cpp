@@ -188,8 +188,10 @@ void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& p
         const auto endDate = parseIsoDateTime(text(field(Column::end)), calendar);
         if (!endDate)
             failAt(Column::end, QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::end))));
-        if (*endDate < *startDate)
-            failAt(Column::end, QStringLiteral("the sample ends before it starts"));
+        sample.startMs = toMsecs(*startDate);
+        sample.endMs = toMsecs(*endDate);
+        if (const auto problem = SampleWriter::spanProblem(sample.startMs, sample.endMs))
+            failAt(Column::end, QStringLiteral("the sample ") + *problem);
         const std::string valueText = text(field(Column::value)).toStdString();
         const std::string unitText = text(field(Column::unit)).toStdString();
         const ValueOrProblem parsed = canonicalValue(*quantityType, valueText, unitText);
@@ -203,8 +205,6 @@ void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& p
             mark.compare("false", Qt::CaseInsensitive) != 0 && mark.compare("no", Qt::CaseInsensitive) != 0)
             failAt(Column::userEntered, QStringLiteral("'%1' is not 1, 0, true, false, yes or no").arg(mark));
         sample.type = *quantityType;
-        sample.startMs = toMsecs(*startDate);
-        sample.endMs = toMsecs(*endDate);
         sample.value = parsed.value;
         sample.sourceName = sourceName.toStdString();
         sample.deviceModel = text(field(Column::device)).toStdString();

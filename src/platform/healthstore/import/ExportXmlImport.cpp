@@ -285,8 +285,8 @@ private:
             return fail(QStringLiteral("Record has an invalid %1 '%2'")
                             .arg(QLatin1String(startMs ? "endDate" : "startDate"),
                                  QString::fromUtf8(startMs ? end.data() : start.data())));
-        if (*endMs < *startMs)
-            return fail(QStringLiteral("Record ends before it starts"));
+        if (const auto problem = SampleWriter::spanProblem(*startMs, *endMs))
+            return fail(QStringLiteral("Record ") + *problem);
         if (unit.empty())
             return fail(QStringLiteral("Record has no unit"));
         const ValueOrProblem parsed = canonicalValue(*quantityType, value, unit);
