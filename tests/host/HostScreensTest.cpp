@@ -110,7 +110,7 @@ TEST_F(HostScreensTest, SettingsOpenLanguageAndAboutAndTheBackControlReturns) {
     ASSERT_NE(system, nullptr);
     EXPECT_EQ(system->text(QAccessible::Name), "System");
     EXPECT_TRUE(system->state().selected);
-    EXPECT_EQ(ScreenHarness::accessible(screen.find("hostChoice2"))->text(QAccessible::Name), "Deutsch");
+    EXPECT_EQ(ScreenHarness::accessible(screen.find("hostChoice3"))->text(QAccessible::Name), "Deutsch");
     snapshot("language");
     screen.key(Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return screen.find("hostChoiceView") == nullptr; }));

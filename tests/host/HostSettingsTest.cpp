@@ -41,16 +41,16 @@ protected:
 };
 
 TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStored) {
-    EXPECT_THAT(LanguageSettings::shippedLanguages(), ElementsAre("en", "de"));
+    EXPECT_THAT(LocalizationManager::shippedLanguages(), ElementsAre("en", "ar", "de", "fr", "he"));
     const auto language = makeLanguageChoiceViewModel();
     EXPECT_EQ(language->title(), "Language");
-    EXPECT_THAT(titles(*language), ElementsAre("System *", "English", "Deutsch"));
+    EXPECT_THAT(titles(*language), ElementsAre("System *", "English", "العربية", "Deutsch", "Français", "עברית"));
 
-    language->choose(2);
+    language->choose(3);
     EXPECT_EQ(LocalizationManager::shared().languageCode(), "de");
     EXPECT_EQ(InjectedValues::userDefaults().get()->string(LanguageSettings::storedKey), "de");
     EXPECT_EQ(language->title(), "Sprache") << "the open screen is translated at once";
-    EXPECT_THAT(titles(*language), ElementsAre("System", "English", "Deutsch *"));
+    EXPECT_THAT(titles(*language), ElementsAre("System", "English", "العربية", "Deutsch *", "Français", "עברית"));
 
     // A new run starts in the stored language.
     LocalizationManager::shared().setLanguage(QStringLiteral("en"));
@@ -106,7 +106,7 @@ TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
     ASSERT_TRUE(navigator);
     frame.tapItem(frame.sections().at(0).items.at(0).id);
     EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
-    qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(2);
+    qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(3);
     EXPECT_EQ(frame.sections().at(0).header, "Sprache") << "the settings screen below follows the language";
     EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "Deutsch");
 

@@ -3,6 +3,7 @@
 #include "container/InjectedValues.h"
 #include "host/AppThemeManager.h"
 #include "host/L10n.h"
+#include "host/LocalizationManager.h"
 #include "host/ScreenNavigation.h"
 #include "host/hostsettings/AboutViewModel.h"
 #include "host/hostsettings/HostChoiceViewModel.h"
@@ -14,7 +15,7 @@ namespace dv {
 namespace {
 
 // The stored choice first (empty: the system's), then the shipped languages.
-QStringList languageChoices() { return QStringList{QString()} + LanguageSettings::shippedLanguages(); }
+QStringList languageChoices() { return QStringList{QString()} + LocalizationManager::shippedLanguages(); }
 
 // The appearances in the order the screen lists them.
 constexpr AppThemeManager::Appearance appearances[] = {AppThemeManager::Appearance::system,

@@ -4,7 +4,6 @@
 #include "container/InjectedValues.h"
 #include "host/LocalizationManager.h"
 
-#include <QDir>
 #include <QLocale>
 
 #include <unicode/locid.h>
@@ -18,24 +17,14 @@ QString systemLanguage() { return QLocale::system().name().section(QLatin1Char('
 
 } // namespace
 
-QStringList shippedLanguages() {
-    QStringList translated;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("dorezvorn_*.qm")}, QDir::Files);
-    for (const QString& file : files)
-        translated << file.mid(10, file.size() - 13);  // dorezvorn_XX.qm
-    translated.sort();
-    translated.removeAll(QStringLiteral("en"));
-    return QStringList{QStringLiteral("en")} + translated;
-}
-
 QString storedLanguage() {
     const QString code = InjectedValues::userDefaults().get()->string(storedKey).value_or(QString());
-    return shippedLanguages().contains(code) ? code : QString();
+    return LocalizationManager::shippedLanguages().contains(code) ? code : QString();
 }
 
 void choose(const QString& code) {
     const auto defaults = InjectedValues::userDefaults().get();
-    if (code.isEmpty() || !shippedLanguages().contains(code))
+    if (code.isEmpty() || !LocalizationManager::shippedLanguages().contains(code))
         defaults->remove(storedKey);
     else
         defaults->set(storedKey, code);

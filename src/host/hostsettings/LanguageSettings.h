@@ -11,8 +11,6 @@ namespace LanguageSettings {
 
 inline const QString storedKey = QStringLiteral("appLanguage");
 
-// "en" and the language of every compiled translation, in that order, then by code.
-QStringList shippedLanguages();
 // The stored choice; empty for the system's language (also when the stored one is not shipped).
 QString storedLanguage();
 // Stores the choice (empty: the system's) and switches the running app to it at once.
