@@ -1,4 +1,5 @@
 // The AI button opens the insights sheet; the sheet loaded from its real QML, offscreen.
+#include "NewYorkMorning.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
@@ -26,15 +27,10 @@ namespace dv {
 namespace {
 
 using test::HealthFixture;
+using test::newYork;
 using test::waitUntil;
 using ::testing::HasSubstr;
 
-HealthFixture::Options newYork() {
-    HealthFixture::Options options;
-    options.now = "2024-03-06T10:00:00-05:00";
-    options.zone = "America/New_York";
-    return options;
-}
 
 void seed(HealthFixture& health) {
     const char* days[] = {"2024-03-03", "2024-03-04", "2024-03-05"};

@@ -1,4 +1,5 @@
 // The insights of the AI feature, computed from the real store on a fixed clock in New York.
+#include "NewYorkMorning.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 #include "support/ProgramRun.h"
@@ -23,16 +24,10 @@ namespace dv {
 namespace {
 
 using test::HealthFixture;
+using test::newYork;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// Wednesday 6 March 2024, 10:00 in New York; the goal is 10 000 steps.
-HealthFixture::Options newYork() {
-    HealthFixture::Options options;
-    options.now = "2024-03-06T10:00:00-05:00";
-    options.zone = "America/New_York";
-    return options;
-}
 
 // One hour of steps at noon of a local day ("2024-03-01").
 void walk(HealthFixture& health, const char* day, double steps) {
