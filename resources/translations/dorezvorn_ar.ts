@@ -242,95 +242,354 @@
         <source>%1 percent</source>
         <translation>%1 بالمئة</translation>
     </message>
-</context>
-<context>
-    <name>DorezVorn</name>
-    <message><source>How am I doing this week?</source><translation>كيف يسير أسبوعي؟</translation></message>
-    <message><source>What is my streak?</source><translation>ما سلسلتي الحالية؟</translation></message>
-    <message><source>What was my best day?</source><translation>ما أفضل يوم لي؟</translation></message>
-    <message><source>How often did I reach my goal?</source><translation>كم مرة بلغتُ هدفي؟</translation></message>
-    <message><source>What is my daily average?</source><translation>ما متوسط خطواتي اليومي؟</translation></message>
-    <message><source>%1 steps</source><translation>%1 خطوة</translation></message>
-    <message><source>1 day</source><translation>يوم واحد</translation></message>
-    <message><source>%1 days</source><translation>%1 يوم</translation></message>
-    <message><source>%1 steps so far this week, %2 more than by this time last week.</source><translation>%1 خطوة حتى الآن هذا الأسبوع، أي أكثر بـ %2 مما كانت عليه في الوقت نفسه من الأسبوع الماضي.</translation></message>
-    <message><source>%1 steps so far this week, %2 fewer than by this time last week.</source><translation>%1 خطوة حتى الآن هذا الأسبوع، أي أقل بـ %2 مما كانت عليه في الوقت نفسه من الأسبوع الماضي.</translation></message>
-    <message><source>%1 steps so far this week, as many as by this time last week.</source><translation>%1 خطوة حتى الآن هذا الأسبوع، بالقدر نفسه الذي كانت عليه في الوقت نفسه من الأسبوع الماضي.</translation></message>
-    <message><source>That is %1 % of your goal for these %2.</source><translation>هذا يعادل %1 % من هدفك لهذه الفترة (%2).</translation></message>
-    <message><source>This week</source><translation>هذا الأسبوع</translation></message>
-    <message><source>Last week, same days</source><translation>الأسبوع الماضي، الأيام نفسها</translation></message>
-    <message><source>All of last week</source><translation>الأسبوع الماضي كاملًا</translation></message>
-    <message><source>Goal for these days</source><translation>الهدف لهذه الأيام</translation></message>
-    <message><source>Days at goal</source><translation>أيام بلوغ الهدف</translation></message>
-    <message><source>%1 of %2</source><translation>%1 من %2</translation></message>
-    <message><source>Last week</source><translation>الأسبوع الماضي</translation></message>
-    <message><source>No streak right now. Reach %1 steps today to start one.</source><translation>لا توجد سلسلة حاليًا. حقّق %1 خطوة اليوم لبدء سلسلة جديدة.</translation></message>
-    <message><source>1 day at or above your goal of %1 steps, since %2.</source><translation>يوم واحد بلغتَ فيه هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</translation></message>
-    <message><source>%1 days in a row at or above your goal of %2 steps, since %3.</source><translation>%1 يوم على التوالي بلغتَ فيها هدفك البالغ %2 خطوة أو تجاوزته، منذ %3.</translation></message>
-    <message><source>Reach your goal today to make it %1.</source><translation>حقّق هدفك اليوم لتصل السلسلة إلى %1.</translation></message>
-    <message><source>Current streak</source><translation>السلسلة الحالية</translation></message>
-    <message><source>Longest streak</source><translation>أطول سلسلة</translation></message>
-    <message><source>No steps</source><translation>لا خطوات</translation></message>
-    <message><source>Your best day ever was %1 with %2 steps.</source><translation>كان أفضل يوم لك على الإطلاق %1 بعدد %2 خطوة.</translation></message>
-    <message><source>No steps yet.</source><translation>لا توجد خطوات بعد.</translation></message>
-    <message><source>This month</source><translation>هذا الشهر</translation></message>
-    <message><source>This year</source><translation>هذا العام</translation></message>
-    <message><source>Ever</source><translation>على الإطلاق</translation></message>
-    <message><source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source><translation>بلغتَ هدفك البالغ %1 خطوة في %2 من %3 يوم هذا الشهر، وفي %4 من %5 يوم هذا العام.</translation></message>
-    <message><source>You walked %1 steps a day in the last 7 days.</source><translation>مشيتَ %1 خطوة يوميًا خلال آخر 7 أيام.</translation></message>
-    <message><source>That is %1 % of your goal.</source><translation>هذا يعادل %1 % من هدفك.</translation></message>
-    <message><source>No steps in the last 7 days.</source><translation>لا توجد خطوات خلال آخر 7 أيام.</translation></message>
-    <message><source>7 days</source><translation>7 أيام</translation></message>
-    <message><source>30 days</source><translation>30 يومًا</translation></message>
-    <message><source>12 months</source><translation>12 شهرًا</translation></message>
-    <message><source>There are no steps in your health data yet.</source><translation>لا توجد خطوات في بياناتك الصحية بعد.</translation></message>
-    <message><source>Vorn AI</source><translation>Vorn AI</translation></message>
-    <message><source>Answers are worked out on this device. Nothing leaves it.</source><translation>تُحسب الإجابات على هذا الجهاز. لا شيء يغادره.</translation></message>
-    <message><source>Health data</source><translation>البيانات الصحية</translation></message>
-    <message><source>Access</source><translation>الوصول</translation></message>
-    <message><source>Dorez Vorn may read these types of health data.</source><translation>يمكن لـ Dorez Vorn قراءة هذه الأنواع من البيانات الصحية.</translation></message>
-    <message><source>Not asked yet</source><translation>لم يُطلب بعد</translation></message>
-    <message><source>Denied</source><translation>مرفوض</translation></message>
-    <message><source>Allowed</source><translation>مسموح</translation></message>
-    <message><source>Steps</source><translation>الخطوات</translation></message>
-    <message><source>Walking + Running Distance</source><translation>مسافة المشي والجري</translation></message>
-    <message><source>Active Energy</source><translation>الطاقة النشطة</translation></message>
-    <message><source>Entered by you</source><translation>أدخلتَها بنفسك</translation></message>
-    <message><source>Watch</source><translation>الساعة</translation></message>
-    <message><source>Phone</source><translation>الهاتف</translation></message>
-    <message><source>Other app</source><translation>تطبيق آخر</translation></message>
-    <message><source>Data sources</source><translation>مصادر البيانات</translation></message>
-    <message><source>Where sources overlap, only the highest one counts. Move a source to change the order.</source><translation>حيث تتداخل المصادر، لا يُحتسب إلا المصدر الأعلى. انقل مصدرًا لتغيير الترتيب.</translation></message>
-    <message><source>Last 7 days</source><translation>آخر 7 أيام</translation></message>
-    <message><source>Move up</source><translation>نقل لأعلى</translation></message>
-    <message><source>Move down</source><translation>نقل لأسفل</translation></message>
-    <message><source>Default order</source><translation>الترتيب الافتراضي</translation></message>
-    <message><source>No %1 samples yet.</source><translation>لا توجد قياسات لـ %1 بعد.</translation></message>
-    <message><source>1 sample</source><translation>قياس واحد</translation></message>
-    <message><source>%1 samples</source><translation>%1 قياس</translation></message>
-    <message><source>Import</source><translation>استيراد</translation></message>
-    <message><source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source><translation>استورد ملف تصدير من تطبيق الصحة في جهازك (export.zip أو export.xml) أو ملف CSV. ما هو محفوظ بالفعل لا يُضاف مرة أخرى.</translation></message>
-    <message><source>Health exports and CSV files (*.zip *.xml *.csv)</source><translation>ملفات تصدير الصحة وملفات CSV (*.zip *.xml *.csv)</translation></message>
-    <message><source>All files (*)</source><translation>كل الملفات (*)</translation></message>
-    <message><source>Choose File…</source><translation>اختيار ملف…</translation></message>
-    <message><source>%1: no such file</source><translation>%1: الملف غير موجود</translation></message>
-    <message><source>%1 records · %2 records/s</source><translation>%1 سجل · %2 سجل/ثانية</translation></message>
-    <message><source>The import was cancelled. Nothing was changed.</source><translation>أُلغي الاستيراد. لم يتغير شيء.</translation></message>
-    <message><source>Nothing was changed.</source><translation>لم يتغير شيء.</translation></message>
-    <message><source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source><translation>أُضيف %1 قياس، و%2 موجودة مسبقًا، وتُخطّي %3 سجل من أنواع أخرى، خلال %4 ثانية.</translation></message>
-    <message><source>Language</source><translation>اللغة</translation></message>
-    <message><source>System</source><translation>النظام</translation></message>
-    <message><source>About</source><translation>حول</translation></message>
-    <message><source>Appearance</source><translation>المظهر</translation></message>
-    <message><source>Light</source><comment>appearance</comment><translation>فاتح</translation></message>
-    <message><source>Dark</source><translation>داكن</translation></message>
-    <message><source>About Dorez Vorn</source><translation>حول Dorez Vorn</translation></message>
-    <message><source>Version</source><translation>الإصدار</translation></message>
-    <message><source>Profile folder</source><translation>مجلد الملف الشخصي</translation></message>
-    <message><source>Licences</source><translation>التراخيص</translation></message>
-    <message><source>Comfortaa font</source><translation>خط Comfortaa</translation></message>
-    <message><source>SIL Open Font License 1.1</source><translation>SIL Open Font License 1.1</translation></message>
-    <message><source>Symbols, video and pictures</source><translation>الرموز والفيديو والصور</translation></message>
-    <message><source>Made for Dorez Vorn and shipped with it</source><translation>صُمّمت لـ Dorez Vorn وتُوزَّع معه</translation></message>
+    <message>
+        <source>How am I doing this week?</source>
+        <translation>كيف يسير أسبوعي؟</translation>
+    </message>
+    <message>
+        <source>What is my streak?</source>
+        <translation>ما سلسلتي الحالية؟</translation>
+    </message>
+    <message>
+        <source>What was my best day?</source>
+        <translation>ما أفضل يوم لي؟</translation>
+    </message>
+    <message>
+        <source>How often did I reach my goal?</source>
+        <translation>كم مرة بلغتُ هدفي؟</translation>
+    </message>
+    <message>
+        <source>What is my daily average?</source>
+        <translation>ما متوسط خطواتي اليومي؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 خطوة</numerusform>
+            <numerusform>%1 خطوة</numerusform>
+            <numerusform>%1 خطوة</numerusform>
+            <numerusform>%1 خطوات</numerusform>
+            <numerusform>%1 خطوة</numerusform>
+            <numerusform>%1 خطوة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 more than by this time last week.</source>
+        <translation>%1 خطوة حتى الآن هذا الأسبوع، أي أكثر بـ %2 مما كانت عليه في الوقت نفسه من الأسبوع الماضي.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 fewer than by this time last week.</source>
+        <translation>%1 خطوة حتى الآن هذا الأسبوع، أي أقل بـ %2 مما كانت عليه في الوقت نفسه من الأسبوع الماضي.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, as many as by this time last week.</source>
+        <translation>%1 خطوة حتى الآن هذا الأسبوع، بالقدر نفسه الذي كانت عليه في الوقت نفسه من الأسبوع الماضي.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal for these %2.</source>
+        <translation>هذا يعادل %1 % من هدفك لهذه الفترة (%2).</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>هذا الأسبوع</translation>
+    </message>
+    <message>
+        <source>Last week, same days</source>
+        <translation>الأسبوع الماضي، الأيام نفسها</translation>
+    </message>
+    <message>
+        <source>All of last week</source>
+        <translation>الأسبوع الماضي كاملًا</translation>
+    </message>
+    <message>
+        <source>Goal for these days</source>
+        <translation>الهدف لهذه الأيام</translation>
+    </message>
+    <message>
+        <source>Days at goal</source>
+        <translation>أيام بلوغ الهدف</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 من %2</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>الأسبوع الماضي</translation>
+    </message>
+    <message>
+        <source>No streak right now. Reach %1 steps today to start one.</source>
+        <translation>لا توجد سلسلة حاليًا. حقّق %1 خطوة اليوم لبدء سلسلة جديدة.</translation>
+    </message>
+    <message>
+        <source>Reach your goal today to make it %1.</source>
+        <translation>حقّق هدفك اليوم لتصل السلسلة إلى %1.</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>السلسلة الحالية</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>أطول سلسلة</translation>
+    </message>
+    <message>
+        <source>No steps</source>
+        <translation>لا خطوات</translation>
+    </message>
+    <message>
+        <source>Your best day ever was %1 with %2 steps.</source>
+        <translation>كان أفضل يوم لك على الإطلاق %1 بعدد %2 خطوة.</translation>
+    </message>
+    <message>
+        <source>No steps yet.</source>
+        <translation>لا توجد خطوات بعد.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>هذا الشهر</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>هذا العام</translation>
+    </message>
+    <message>
+        <source>Ever</source>
+        <translation>على الإطلاق</translation>
+    </message>
+    <message>
+        <source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source>
+        <translation>بلغتَ هدفك البالغ %1 خطوة في %2 من %3 يوم هذا الشهر، وفي %4 من %5 يوم هذا العام.</translation>
+    </message>
+    <message>
+        <source>You walked %1 steps a day in the last 7 days.</source>
+        <translation>مشيتَ %1 خطوة يوميًا خلال آخر 7 أيام.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal.</source>
+        <translation>هذا يعادل %1 % من هدفك.</translation>
+    </message>
+    <message>
+        <source>No steps in the last 7 days.</source>
+        <translation>لا توجد خطوات خلال آخر 7 أيام.</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 أيام</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 يومًا</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 شهرًا</translation>
+    </message>
+    <message>
+        <source>There are no steps in your health data yet.</source>
+        <translation>لا توجد خطوات في بياناتك الصحية بعد.</translation>
+    </message>
+    <message>
+        <source>Vorn AI</source>
+        <translation>Vorn AI</translation>
+    </message>
+    <message>
+        <source>Answers are worked out on this device. Nothing leaves it.</source>
+        <translation>تُحسب الإجابات على هذا الجهاز. لا شيء يغادره.</translation>
+    </message>
+    <message>
+        <source>Health data</source>
+        <translation>البيانات الصحية</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>الوصول</translation>
+    </message>
+    <message>
+        <source>Dorez Vorn may read these types of health data.</source>
+        <translation>يمكن لـ Dorez Vorn قراءة هذه الأنواع من البيانات الصحية.</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>لم يُطلب بعد</translation>
+    </message>
+    <message>
+        <source>Denied</source>
+        <translation>مرفوض</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>مسموح</translation>
+    </message>
+    <message>
+        <source>Entered by you</source>
+        <translation>أدخلتَها بنفسك</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>الهاتف</translation>
+    </message>
+    <message>
+        <source>Other app</source>
+        <translation>تطبيق آخر</translation>
+    </message>
+    <message>
+        <source>Data sources</source>
+        <translation>مصادر البيانات</translation>
+    </message>
+    <message>
+        <source>Where sources overlap, only the highest one counts. Move a source to change the order.</source>
+        <translation>حيث تتداخل المصادر، لا يُحتسب إلا المصدر الأعلى. انقل مصدرًا لتغيير الترتيب.</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>آخر 7 أيام</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <source>Default order</source>
+        <translation>الترتيب الافتراضي</translation>
+    </message>
+    <message>
+        <source>No %1 samples yet.</source>
+        <translation>لا توجد قياسات لـ %1 بعد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 samples</source>
+        <translation>
+            <numerusform>%1 قياس</numerusform>
+            <numerusform>%1 قياس</numerusform>
+            <numerusform>%1 قياس</numerusform>
+            <numerusform>%1 قياسات</numerusform>
+            <numerusform>%1 قياسًا</numerusform>
+            <numerusform>%1 قياس</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
+        <translation>استورد ملف تصدير من تطبيق الصحة في جهازك (export.zip أو export.xml) أو ملف CSV. ما هو محفوظ بالفعل لا يُضاف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
+        <translation>ملفات تصدير الصحة وملفات CSV (*.zip *.xml *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>اختيار ملف…</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 records · %2 records/s</source>
+        <translation>%1 سجل · %2 سجل/ثانية</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was changed.</source>
+        <translation>أُلغي الاستيراد. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source>
+        <translation>أُضيف %1 قياس، و%2 موجودة مسبقًا، وتُخطّي %3 سجل من أنواع أخرى، خلال %4 ثانية.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance</comment>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>داكن</translation>
+    </message>
+    <message>
+        <source>About Dorez Vorn</source>
+        <translation>حول Dorez Vorn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Profile folder</source>
+        <translation>مجلد الملف الشخصي</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>التراخيص</translation>
+    </message>
+    <message>
+        <source>Comfortaa font</source>
+        <translation>خط Comfortaa</translation>
+    </message>
+    <message>
+        <source>SIL Open Font License 1.1</source>
+        <translation>SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Symbols, video and pictures</source>
+        <translation>الرموز والفيديو والصور</translation>
+    </message>
+    <message>
+        <source>Made for Dorez Vorn and shipped with it</source>
+        <translation>صُمّمت لـ Dorez Vorn وتُوزَّع معه</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يومًا</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row at or above your goal of %1 steps, since %2.</source>
+        <translation>
+            <numerusform>%n يوم على التوالي بلغتَ فيها هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
+            <numerusform>يوم واحد بلغتَ فيه هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
+            <numerusform>يومان على التوالي بلغتَ فيهما هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
+            <numerusform>%n أيام على التوالي بلغتَ فيها هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
+            <numerusform>%n يومًا على التوالي بلغتَ فيها هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
+            <numerusform>%n يوم على التوالي بلغتَ فيها هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

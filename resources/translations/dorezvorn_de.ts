@@ -238,95 +238,338 @@
         <source>%1 percent</source>
         <translation>%1 Prozent</translation>
     </message>
-</context>
-<context>
-    <name>DorezVorn</name>
-    <message><source>How am I doing this week?</source><translation>Wie läuft meine Woche?</translation></message>
-    <message><source>What is my streak?</source><translation>Wie lang ist meine Serie?</translation></message>
-    <message><source>What was my best day?</source><translation>Was war mein bester Tag?</translation></message>
-    <message><source>How often did I reach my goal?</source><translation>Wie oft habe ich mein Ziel erreicht?</translation></message>
-    <message><source>What is my daily average?</source><translation>Wie viele Schritte mache ich im Schnitt?</translation></message>
-    <message><source>%1 steps</source><translation>%1 Schritte</translation></message>
-    <message><source>1 day</source><translation>1 Tag</translation></message>
-    <message><source>%1 days</source><translation>%1 Tage</translation></message>
-    <message><source>%1 steps so far this week, %2 more than by this time last week.</source><translation>%1 Schritte bisher in dieser Woche, %2 mehr als zur selben Zeit letzte Woche.</translation></message>
-    <message><source>%1 steps so far this week, %2 fewer than by this time last week.</source><translation>%1 Schritte bisher in dieser Woche, %2 weniger als zur selben Zeit letzte Woche.</translation></message>
-    <message><source>%1 steps so far this week, as many as by this time last week.</source><translation>%1 Schritte bisher in dieser Woche, genauso viele wie zur selben Zeit letzte Woche.</translation></message>
-    <message><source>That is %1 % of your goal for these %2.</source><translation>Das sind %1 % deines Ziels für diese %2.</translation></message>
-    <message><source>This week</source><translation>Diese Woche</translation></message>
-    <message><source>Last week, same days</source><translation>Letzte Woche, dieselben Tage</translation></message>
-    <message><source>All of last week</source><translation>Die ganze letzte Woche</translation></message>
-    <message><source>Goal for these days</source><translation>Ziel für diese Tage</translation></message>
-    <message><source>Days at goal</source><translation>Tage am Ziel</translation></message>
-    <message><source>%1 of %2</source><translation>%1 von %2</translation></message>
-    <message><source>Last week</source><translation>Letzte Woche</translation></message>
-    <message><source>No streak right now. Reach %1 steps today to start one.</source><translation>Gerade keine Serie. Schaffe heute %1 Schritte, um eine zu beginnen.</translation></message>
-    <message><source>1 day at or above your goal of %1 steps, since %2.</source><translation>1 Tag mit mindestens %1 Schritten, seit %2.</translation></message>
-    <message><source>%1 days in a row at or above your goal of %2 steps, since %3.</source><translation>%1 Tage in Folge mit mindestens %2 Schritten, seit %3.</translation></message>
-    <message><source>Reach your goal today to make it %1.</source><translation>Erreiche heute dein Ziel, dann sind es %1.</translation></message>
-    <message><source>Current streak</source><translation>Aktuelle Serie</translation></message>
-    <message><source>Longest streak</source><translation>Längste Serie</translation></message>
-    <message><source>No steps</source><translation>Keine Schritte</translation></message>
-    <message><source>Your best day ever was %1 with %2 steps.</source><translation>Dein bester Tag überhaupt war der %1 mit %2 Schritten.</translation></message>
-    <message><source>No steps yet.</source><translation>Noch keine Schritte.</translation></message>
-    <message><source>This month</source><translation>Diesen Monat</translation></message>
-    <message><source>This year</source><translation>Dieses Jahr</translation></message>
-    <message><source>Ever</source><translation>Überhaupt</translation></message>
-    <message><source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source><translation>Du hast dein Ziel von %1 Schritten diesen Monat an %2 von %3 Tagen und dieses Jahr an %4 von %5 Tagen erreicht.</translation></message>
-    <message><source>You walked %1 steps a day in the last 7 days.</source><translation>In den letzten 7 Tagen bist du %1 Schritte pro Tag gegangen.</translation></message>
-    <message><source>That is %1 % of your goal.</source><translation>Das sind %1 % deines Ziels.</translation></message>
-    <message><source>No steps in the last 7 days.</source><translation>Keine Schritte in den letzten 7 Tagen.</translation></message>
-    <message><source>7 days</source><translation>7 Tage</translation></message>
-    <message><source>30 days</source><translation>30 Tage</translation></message>
-    <message><source>12 months</source><translation>12 Monate</translation></message>
-    <message><source>There are no steps in your health data yet.</source><translation>In deinen Gesundheitsdaten sind noch keine Schritte.</translation></message>
-    <message><source>Vorn AI</source><translation>Vorn AI</translation></message>
-    <message><source>Answers are worked out on this device. Nothing leaves it.</source><translation>Die Antworten entstehen auf diesem Gerät. Nichts verlässt es.</translation></message>
-    <message><source>Health data</source><translation>Gesundheitsdaten</translation></message>
-    <message><source>Access</source><translation>Zugriff</translation></message>
-    <message><source>Dorez Vorn may read these types of health data.</source><translation>Dorez Vorn darf diese Gesundheitsdaten lesen.</translation></message>
-    <message><source>Not asked yet</source><translation>Noch nicht gefragt</translation></message>
-    <message><source>Denied</source><translation>Abgelehnt</translation></message>
-    <message><source>Allowed</source><translation>Erlaubt</translation></message>
-    <message><source>Steps</source><translation>Schritte</translation></message>
-    <message><source>Walking + Running Distance</source><translation>Geh- und Laufdistanz</translation></message>
-    <message><source>Active Energy</source><translation>Aktive Energie</translation></message>
-    <message><source>Entered by you</source><translation>Von dir eingegeben</translation></message>
-    <message><source>Watch</source><translation>Uhr</translation></message>
-    <message><source>Phone</source><translation>Telefon</translation></message>
-    <message><source>Other app</source><translation>Andere App</translation></message>
-    <message><source>Data sources</source><translation>Datenquellen</translation></message>
-    <message><source>Where sources overlap, only the highest one counts. Move a source to change the order.</source><translation>Wo sich Quellen überschneiden, zählt nur die oberste. Verschiebe eine Quelle, um die Reihenfolge zu ändern.</translation></message>
-    <message><source>Last 7 days</source><translation>Letzte 7 Tage</translation></message>
-    <message><source>Move up</source><translation>Nach oben</translation></message>
-    <message><source>Move down</source><translation>Nach unten</translation></message>
-    <message><source>Default order</source><translation>Standardreihenfolge</translation></message>
-    <message><source>No %1 samples yet.</source><translation>Noch keine Messwerte für %1.</translation></message>
-    <message><source>1 sample</source><translation>1 Messwert</translation></message>
-    <message><source>%1 samples</source><translation>%1 Messwerte</translation></message>
-    <message><source>Import</source><translation>Importieren</translation></message>
-    <message><source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source><translation>Importiere einen Export der Health-App (export.zip oder export.xml) oder eine CSV-Datei. Was schon gespeichert ist, wird nicht noch einmal hinzugefügt.</translation></message>
-    <message><source>Health exports and CSV files (*.zip *.xml *.csv)</source><translation>Health-Exporte und CSV-Dateien (*.zip *.xml *.csv)</translation></message>
-    <message><source>All files (*)</source><translation>Alle Dateien (*)</translation></message>
-    <message><source>Choose File…</source><translation>Datei wählen …</translation></message>
-    <message><source>%1: no such file</source><translation>%1: Datei nicht gefunden</translation></message>
-    <message><source>%1 records · %2 records/s</source><translation>%1 Einträge · %2 Einträge/s</translation></message>
-    <message><source>The import was cancelled. Nothing was changed.</source><translation>Der Import wurde abgebrochen. Nichts wurde geändert.</translation></message>
-    <message><source>Nothing was changed.</source><translation>Nichts wurde geändert.</translation></message>
-    <message><source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source><translation>%1 Messwerte hinzugefügt, %2 schon vorhanden, %3 Einträge anderer Art übersprungen, in %4 s.</translation></message>
-    <message><source>Language</source><translation>Sprache</translation></message>
-    <message><source>System</source><translation>System</translation></message>
-    <message><source>About</source><translation>Info</translation></message>
-    <message><source>Appearance</source><translation>Erscheinungsbild</translation></message>
-    <message><source>Light</source><comment>appearance</comment><translation>Hell</translation></message>
-    <message><source>Dark</source><translation>Dunkel</translation></message>
-    <message><source>About Dorez Vorn</source><translation>Über Dorez Vorn</translation></message>
-    <message><source>Version</source><translation>Version</translation></message>
-    <message><source>Profile folder</source><translation>Profilordner</translation></message>
-    <message><source>Licences</source><translation>Lizenzen</translation></message>
-    <message><source>Comfortaa font</source><translation>Schrift Comfortaa</translation></message>
-    <message><source>SIL Open Font License 1.1</source><translation>SIL Open Font License 1.1</translation></message>
-    <message><source>Symbols, video and pictures</source><translation>Symbole, Video und Bilder</translation></message>
-    <message><source>Made for Dorez Vorn and shipped with it</source><translation>Für Dorez Vorn gemacht und mit der App ausgeliefert</translation></message>
+    <message>
+        <source>How am I doing this week?</source>
+        <translation>Wie läuft meine Woche?</translation>
+    </message>
+    <message>
+        <source>What is my streak?</source>
+        <translation>Wie lang ist meine Serie?</translation>
+    </message>
+    <message>
+        <source>What was my best day?</source>
+        <translation>Was war mein bester Tag?</translation>
+    </message>
+    <message>
+        <source>How often did I reach my goal?</source>
+        <translation>Wie oft habe ich mein Ziel erreicht?</translation>
+    </message>
+    <message>
+        <source>What is my daily average?</source>
+        <translation>Wie viele Schritte mache ich im Schnitt?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 Schritt</numerusform>
+            <numerusform>%1 Schritte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 more than by this time last week.</source>
+        <translation>%1 Schritte bisher in dieser Woche, %2 mehr als zur selben Zeit letzte Woche.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 fewer than by this time last week.</source>
+        <translation>%1 Schritte bisher in dieser Woche, %2 weniger als zur selben Zeit letzte Woche.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, as many as by this time last week.</source>
+        <translation>%1 Schritte bisher in dieser Woche, genauso viele wie zur selben Zeit letzte Woche.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal for these %2.</source>
+        <translation>Das sind %1 % deines Ziels für diese %2.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Last week, same days</source>
+        <translation>Letzte Woche, dieselben Tage</translation>
+    </message>
+    <message>
+        <source>All of last week</source>
+        <translation>Die ganze letzte Woche</translation>
+    </message>
+    <message>
+        <source>Goal for these days</source>
+        <translation>Ziel für diese Tage</translation>
+    </message>
+    <message>
+        <source>Days at goal</source>
+        <translation>Tage am Ziel</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Letzte Woche</translation>
+    </message>
+    <message>
+        <source>No streak right now. Reach %1 steps today to start one.</source>
+        <translation>Gerade keine Serie. Schaffe heute %1 Schritte, um eine zu beginnen.</translation>
+    </message>
+    <message>
+        <source>Reach your goal today to make it %1.</source>
+        <translation>Erreiche heute dein Ziel, dann sind es %1.</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Aktuelle Serie</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Längste Serie</translation>
+    </message>
+    <message>
+        <source>No steps</source>
+        <translation>Keine Schritte</translation>
+    </message>
+    <message>
+        <source>Your best day ever was %1 with %2 steps.</source>
+        <translation>Dein bester Tag überhaupt war der %1 mit %2 Schritten.</translation>
+    </message>
+    <message>
+        <source>No steps yet.</source>
+        <translation>Noch keine Schritte.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Diesen Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Ever</source>
+        <translation>Überhaupt</translation>
+    </message>
+    <message>
+        <source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source>
+        <translation>Du hast dein Ziel von %1 Schritten diesen Monat an %2 von %3 Tagen und dieses Jahr an %4 von %5 Tagen erreicht.</translation>
+    </message>
+    <message>
+        <source>You walked %1 steps a day in the last 7 days.</source>
+        <translation>In den letzten 7 Tagen bist du %1 Schritte pro Tag gegangen.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal.</source>
+        <translation>Das sind %1 % deines Ziels.</translation>
+    </message>
+    <message>
+        <source>No steps in the last 7 days.</source>
+        <translation>Keine Schritte in den letzten 7 Tagen.</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 Tage</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 Monate</translation>
+    </message>
+    <message>
+        <source>There are no steps in your health data yet.</source>
+        <translation>In deinen Gesundheitsdaten sind noch keine Schritte.</translation>
+    </message>
+    <message>
+        <source>Vorn AI</source>
+        <translation>Vorn AI</translation>
+    </message>
+    <message>
+        <source>Answers are worked out on this device. Nothing leaves it.</source>
+        <translation>Die Antworten entstehen auf diesem Gerät. Nichts verlässt es.</translation>
+    </message>
+    <message>
+        <source>Health data</source>
+        <translation>Gesundheitsdaten</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Dorez Vorn may read these types of health data.</source>
+        <translation>Dorez Vorn darf diese Gesundheitsdaten lesen.</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Denied</source>
+        <translation>Abgelehnt</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message>
+        <source>Entered by you</source>
+        <translation>Von dir eingegeben</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Other app</source>
+        <translation>Andere App</translation>
+    </message>
+    <message>
+        <source>Data sources</source>
+        <translation>Datenquellen</translation>
+    </message>
+    <message>
+        <source>Where sources overlap, only the highest one counts. Move a source to change the order.</source>
+        <translation>Wo sich Quellen überschneiden, zählt nur die oberste. Verschiebe eine Quelle, um die Reihenfolge zu ändern.</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Default order</source>
+        <translation>Standardreihenfolge</translation>
+    </message>
+    <message>
+        <source>No %1 samples yet.</source>
+        <translation>Noch keine Messwerte für %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 samples</source>
+        <translation>
+            <numerusform>%1 Messwert</numerusform>
+            <numerusform>%1 Messwerte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
+        <translation>Importiere einen Export der Health-App (export.zip oder export.xml) oder eine CSV-Datei. Was schon gespeichert ist, wird nicht noch einmal hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
+        <translation>Health-Exporte und CSV-Dateien (*.zip *.xml *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Datei wählen …</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 records · %2 records/s</source>
+        <translation>%1 Einträge · %2 Einträge/s</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was changed.</source>
+        <translation>Der Import wurde abgebrochen. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source>
+        <translation>%1 Messwerte hinzugefügt, %2 schon vorhanden, %3 Einträge anderer Art übersprungen, in %4 s.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance</comment>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>About Dorez Vorn</source>
+        <translation>Über Dorez Vorn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Profile folder</source>
+        <translation>Profilordner</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Lizenzen</translation>
+    </message>
+    <message>
+        <source>Comfortaa font</source>
+        <translation>Schrift Comfortaa</translation>
+    </message>
+    <message>
+        <source>SIL Open Font License 1.1</source>
+        <translation>SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Symbols, video and pictures</source>
+        <translation>Symbole, Video und Bilder</translation>
+    </message>
+    <message>
+        <source>Made for Dorez Vorn and shipped with it</source>
+        <translation>Für Dorez Vorn gemacht und mit der App ausgeliefert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row at or above your goal of %1 steps, since %2.</source>
+        <translation>
+            <numerusform>%n Tag mit mindestens %1 Schritten, seit %2.</numerusform>
+            <numerusform>%n Tage in Folge mit mindestens %1 Schritten, seit %2.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

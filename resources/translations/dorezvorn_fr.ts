@@ -238,95 +238,338 @@
         <source>%1 percent</source>
         <translation>%1 pour cent</translation>
     </message>
-</context>
-<context>
-    <name>DorezVorn</name>
-    <message><source>How am I doing this week?</source><translation>Comment se passe ma semaine ?</translation></message>
-    <message><source>What is my streak?</source><translation>Quelle est ma série ?</translation></message>
-    <message><source>What was my best day?</source><translation>Quel a été mon meilleur jour ?</translation></message>
-    <message><source>How often did I reach my goal?</source><translation>Combien de fois ai-je atteint mon objectif ?</translation></message>
-    <message><source>What is my daily average?</source><translation>Quelle est ma moyenne quotidienne ?</translation></message>
-    <message><source>%1 steps</source><translation>%1 pas</translation></message>
-    <message><source>1 day</source><translation>1 jour</translation></message>
-    <message><source>%1 days</source><translation>%1 jours</translation></message>
-    <message><source>%1 steps so far this week, %2 more than by this time last week.</source><translation>%1 pas jusqu'ici cette semaine, %2 de plus qu'au même moment la semaine dernière.</translation></message>
-    <message><source>%1 steps so far this week, %2 fewer than by this time last week.</source><translation>%1 pas jusqu'ici cette semaine, %2 de moins qu'au même moment la semaine dernière.</translation></message>
-    <message><source>%1 steps so far this week, as many as by this time last week.</source><translation>%1 pas jusqu'ici cette semaine, autant qu'au même moment la semaine dernière.</translation></message>
-    <message><source>That is %1 % of your goal for these %2.</source><translation>Cela fait %1 % de ton objectif pour ces %2.</translation></message>
-    <message><source>This week</source><translation>Cette semaine</translation></message>
-    <message><source>Last week, same days</source><translation>Semaine dernière, mêmes jours</translation></message>
-    <message><source>All of last week</source><translation>Toute la semaine dernière</translation></message>
-    <message><source>Goal for these days</source><translation>Objectif pour ces jours</translation></message>
-    <message><source>Days at goal</source><translation>Jours avec objectif atteint</translation></message>
-    <message><source>%1 of %2</source><translation>%1 sur %2</translation></message>
-    <message><source>Last week</source><translation>Semaine dernière</translation></message>
-    <message><source>No streak right now. Reach %1 steps today to start one.</source><translation>Aucune série en cours. Fais %1 pas aujourd'hui pour en commencer une.</translation></message>
-    <message><source>1 day at or above your goal of %1 steps, since %2.</source><translation>1 jour à ton objectif de %1 pas ou plus, depuis %2.</translation></message>
-    <message><source>%1 days in a row at or above your goal of %2 steps, since %3.</source><translation>%1 jours d'affilée à ton objectif de %2 pas ou plus, depuis %3.</translation></message>
-    <message><source>Reach your goal today to make it %1.</source><translation>Atteins ton objectif aujourd'hui pour passer à %1.</translation></message>
-    <message><source>Current streak</source><translation>Série actuelle</translation></message>
-    <message><source>Longest streak</source><translation>Plus longue série</translation></message>
-    <message><source>No steps</source><translation>Aucun pas</translation></message>
-    <message><source>Your best day ever was %1 with %2 steps.</source><translation>Ton meilleur jour de tous les temps a été le %1 avec %2 pas.</translation></message>
-    <message><source>No steps yet.</source><translation>Aucun pas pour l'instant.</translation></message>
-    <message><source>This month</source><translation>Ce mois-ci</translation></message>
-    <message><source>This year</source><translation>Cette année</translation></message>
-    <message><source>Ever</source><translation>Depuis toujours</translation></message>
-    <message><source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source><translation>Tu as atteint ton objectif de %1 pas %2 jours sur %3 ce mois-ci et %4 jours sur %5 cette année.</translation></message>
-    <message><source>You walked %1 steps a day in the last 7 days.</source><translation>Tu as fait %1 pas par jour ces 7 derniers jours.</translation></message>
-    <message><source>That is %1 % of your goal.</source><translation>Cela fait %1 % de ton objectif.</translation></message>
-    <message><source>No steps in the last 7 days.</source><translation>Aucun pas ces 7 derniers jours.</translation></message>
-    <message><source>7 days</source><translation>7 jours</translation></message>
-    <message><source>30 days</source><translation>30 jours</translation></message>
-    <message><source>12 months</source><translation>12 mois</translation></message>
-    <message><source>There are no steps in your health data yet.</source><translation>Il n'y a pas encore de pas dans tes données de santé.</translation></message>
-    <message><source>Vorn AI</source><translation>Vorn AI</translation></message>
-    <message><source>Answers are worked out on this device. Nothing leaves it.</source><translation>Les réponses sont calculées sur cet appareil. Rien n'en sort.</translation></message>
-    <message><source>Health data</source><translation>Données de santé</translation></message>
-    <message><source>Access</source><translation>Accès</translation></message>
-    <message><source>Dorez Vorn may read these types of health data.</source><translation>Dorez Vorn peut lire ces types de données de santé.</translation></message>
-    <message><source>Not asked yet</source><translation>Pas encore demandé</translation></message>
-    <message><source>Denied</source><translation>Refusé</translation></message>
-    <message><source>Allowed</source><translation>Autorisé</translation></message>
-    <message><source>Steps</source><translation>Pas</translation></message>
-    <message><source>Walking + Running Distance</source><translation>Distance de marche et de course</translation></message>
-    <message><source>Active Energy</source><translation>Énergie active</translation></message>
-    <message><source>Entered by you</source><translation>Saisi par toi</translation></message>
-    <message><source>Watch</source><translation>Montre</translation></message>
-    <message><source>Phone</source><translation>Téléphone</translation></message>
-    <message><source>Other app</source><translation>Autre app</translation></message>
-    <message><source>Data sources</source><translation>Sources de données</translation></message>
-    <message><source>Where sources overlap, only the highest one counts. Move a source to change the order.</source><translation>Là où des sources se chevauchent, seule la plus haute compte. Déplace une source pour changer l'ordre.</translation></message>
-    <message><source>Last 7 days</source><translation>7 derniers jours</translation></message>
-    <message><source>Move up</source><translation>Monter</translation></message>
-    <message><source>Move down</source><translation>Descendre</translation></message>
-    <message><source>Default order</source><translation>Ordre par défaut</translation></message>
-    <message><source>No %1 samples yet.</source><translation>Pas encore de mesures pour %1.</translation></message>
-    <message><source>1 sample</source><translation>1 mesure</translation></message>
-    <message><source>%1 samples</source><translation>%1 mesures</translation></message>
-    <message><source>Import</source><translation>Importer</translation></message>
-    <message><source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source><translation>Importe un export de l'app de santé de ton appareil (export.zip ou export.xml) ou un fichier CSV. Ce qui est déjà enregistré n'est pas ajouté une seconde fois.</translation></message>
-    <message><source>Health exports and CSV files (*.zip *.xml *.csv)</source><translation>Exports de santé et fichiers CSV (*.zip *.xml *.csv)</translation></message>
-    <message><source>All files (*)</source><translation>Tous les fichiers (*)</translation></message>
-    <message><source>Choose File…</source><translation>Choisir un fichier…</translation></message>
-    <message><source>%1: no such file</source><translation>%1 : fichier introuvable</translation></message>
-    <message><source>%1 records · %2 records/s</source><translation>%1 entrées · %2 entrées/s</translation></message>
-    <message><source>The import was cancelled. Nothing was changed.</source><translation>L'importation a été annulée. Rien n'a été modifié.</translation></message>
-    <message><source>Nothing was changed.</source><translation>Rien n'a été modifié.</translation></message>
-    <message><source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source><translation>%1 mesures ajoutées, %2 déjà présentes, %3 entrées d'autres types ignorées, en %4 s.</translation></message>
-    <message><source>Language</source><translation>Langue</translation></message>
-    <message><source>System</source><translation>Système</translation></message>
-    <message><source>About</source><translation>À propos</translation></message>
-    <message><source>Appearance</source><translation>Apparence</translation></message>
-    <message><source>Light</source><comment>appearance</comment><translation>Clair</translation></message>
-    <message><source>Dark</source><translation>Sombre</translation></message>
-    <message><source>About Dorez Vorn</source><translation>À propos de Dorez Vorn</translation></message>
-    <message><source>Version</source><translation>Version</translation></message>
-    <message><source>Profile folder</source><translation>Dossier du profil</translation></message>
-    <message><source>Licences</source><translation>Licences</translation></message>
-    <message><source>Comfortaa font</source><translation>Police Comfortaa</translation></message>
-    <message><source>SIL Open Font License 1.1</source><translation>SIL Open Font License 1.1</translation></message>
-    <message><source>Symbols, video and pictures</source><translation>Symboles, vidéo et images</translation></message>
-    <message><source>Made for Dorez Vorn and shipped with it</source><translation>Conçu pour Dorez Vorn et fourni avec l'app</translation></message>
+    <message>
+        <source>How am I doing this week?</source>
+        <translation>Comment se passe ma semaine ?</translation>
+    </message>
+    <message>
+        <source>What is my streak?</source>
+        <translation>Quelle est ma série ?</translation>
+    </message>
+    <message>
+        <source>What was my best day?</source>
+        <translation>Quel a été mon meilleur jour ?</translation>
+    </message>
+    <message>
+        <source>How often did I reach my goal?</source>
+        <translation>Combien de fois ai-je atteint mon objectif ?</translation>
+    </message>
+    <message>
+        <source>What is my daily average?</source>
+        <translation>Quelle est ma moyenne quotidienne ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 pas</numerusform>
+            <numerusform>%1 pas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 more than by this time last week.</source>
+        <translation>%1 pas jusqu&apos;ici cette semaine, %2 de plus qu&apos;au même moment la semaine dernière.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 fewer than by this time last week.</source>
+        <translation>%1 pas jusqu&apos;ici cette semaine, %2 de moins qu&apos;au même moment la semaine dernière.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, as many as by this time last week.</source>
+        <translation>%1 pas jusqu&apos;ici cette semaine, autant qu&apos;au même moment la semaine dernière.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal for these %2.</source>
+        <translation>Cela fait %1 % de ton objectif pour ces %2.</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Last week, same days</source>
+        <translation>Semaine dernière, mêmes jours</translation>
+    </message>
+    <message>
+        <source>All of last week</source>
+        <translation>Toute la semaine dernière</translation>
+    </message>
+    <message>
+        <source>Goal for these days</source>
+        <translation>Objectif pour ces jours</translation>
+    </message>
+    <message>
+        <source>Days at goal</source>
+        <translation>Jours avec objectif atteint</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>Semaine dernière</translation>
+    </message>
+    <message>
+        <source>No streak right now. Reach %1 steps today to start one.</source>
+        <translation>Aucune série en cours. Fais %1 pas aujourd&apos;hui pour en commencer une.</translation>
+    </message>
+    <message>
+        <source>Reach your goal today to make it %1.</source>
+        <translation>Atteins ton objectif aujourd&apos;hui pour passer à %1.</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>Série actuelle</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>Plus longue série</translation>
+    </message>
+    <message>
+        <source>No steps</source>
+        <translation>Aucun pas</translation>
+    </message>
+    <message>
+        <source>Your best day ever was %1 with %2 steps.</source>
+        <translation>Ton meilleur jour de tous les temps a été le %1 avec %2 pas.</translation>
+    </message>
+    <message>
+        <source>No steps yet.</source>
+        <translation>Aucun pas pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Ever</source>
+        <translation>Depuis toujours</translation>
+    </message>
+    <message>
+        <source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source>
+        <translation>Tu as atteint ton objectif de %1 pas %2 jours sur %3 ce mois-ci et %4 jours sur %5 cette année.</translation>
+    </message>
+    <message>
+        <source>You walked %1 steps a day in the last 7 days.</source>
+        <translation>Tu as fait %1 pas par jour ces 7 derniers jours.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal.</source>
+        <translation>Cela fait %1 % de ton objectif.</translation>
+    </message>
+    <message>
+        <source>No steps in the last 7 days.</source>
+        <translation>Aucun pas ces 7 derniers jours.</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 jours</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 jours</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 mois</translation>
+    </message>
+    <message>
+        <source>There are no steps in your health data yet.</source>
+        <translation>Il n&apos;y a pas encore de pas dans tes données de santé.</translation>
+    </message>
+    <message>
+        <source>Vorn AI</source>
+        <translation>Vorn AI</translation>
+    </message>
+    <message>
+        <source>Answers are worked out on this device. Nothing leaves it.</source>
+        <translation>Les réponses sont calculées sur cet appareil. Rien n&apos;en sort.</translation>
+    </message>
+    <message>
+        <source>Health data</source>
+        <translation>Données de santé</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Dorez Vorn may read these types of health data.</source>
+        <translation>Dorez Vorn peut lire ces types de données de santé.</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Pas encore demandé</translation>
+    </message>
+    <message>
+        <source>Denied</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>Autorisé</translation>
+    </message>
+    <message>
+        <source>Entered by you</source>
+        <translation>Saisi par toi</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Montre</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Other app</source>
+        <translation>Autre app</translation>
+    </message>
+    <message>
+        <source>Data sources</source>
+        <translation>Sources de données</translation>
+    </message>
+    <message>
+        <source>Where sources overlap, only the highest one counts. Move a source to change the order.</source>
+        <translation>Là où des sources se chevauchent, seule la plus haute compte. Déplace une source pour changer l&apos;ordre.</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 derniers jours</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Default order</source>
+        <translation>Ordre par défaut</translation>
+    </message>
+    <message>
+        <source>No %1 samples yet.</source>
+        <translation>Pas encore de mesures pour %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 samples</source>
+        <translation>
+            <numerusform>%1 mesure</numerusform>
+            <numerusform>%1 mesures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
+        <translation>Importe un export de l&apos;app de santé de ton appareil (export.zip ou export.xml) ou un fichier CSV. Ce qui est déjà enregistré n&apos;est pas ajouté une seconde fois.</translation>
+    </message>
+    <message>
+        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
+        <translation>Exports de santé et fichiers CSV (*.zip *.xml *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>Choisir un fichier…</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1 : fichier introuvable</translation>
+    </message>
+    <message>
+        <source>%1 records · %2 records/s</source>
+        <translation>%1 entrées · %2 entrées/s</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was changed.</source>
+        <translation>L&apos;importation a été annulée. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source>
+        <translation>%1 mesures ajoutées, %2 déjà présentes, %3 entrées d&apos;autres types ignorées, en %4 s.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance</comment>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>About Dorez Vorn</source>
+        <translation>À propos de Dorez Vorn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Profile folder</source>
+        <translation>Dossier du profil</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licences</translation>
+    </message>
+    <message>
+        <source>Comfortaa font</source>
+        <translation>Police Comfortaa</translation>
+    </message>
+    <message>
+        <source>SIL Open Font License 1.1</source>
+        <translation>SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Symbols, video and pictures</source>
+        <translation>Symboles, vidéo et images</translation>
+    </message>
+    <message>
+        <source>Made for Dorez Vorn and shipped with it</source>
+        <translation>Conçu pour Dorez Vorn et fourni avec l&apos;app</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row at or above your goal of %1 steps, since %2.</source>
+        <translation>
+            <numerusform>%n jour à ton objectif de %1 pas ou plus, depuis %2.</numerusform>
+            <numerusform>%n jours d'affilée à ton objectif de %1 pas ou plus, depuis %2.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

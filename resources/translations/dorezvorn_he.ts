@@ -238,95 +238,338 @@
         <source>%1 percent</source>
         <translation>%1 אחוז</translation>
     </message>
-</context>
-<context>
-    <name>DorezVorn</name>
-    <message><source>How am I doing this week?</source><translation>איך עובר עליי השבוע?</translation></message>
-    <message><source>What is my streak?</source><translation>מה הרצף שלי?</translation></message>
-    <message><source>What was my best day?</source><translation>מה היה היום הכי טוב שלי?</translation></message>
-    <message><source>How often did I reach my goal?</source><translation>כמה פעמים הגעתי ליעד שלי?</translation></message>
-    <message><source>What is my daily average?</source><translation>מה הממוצע היומי שלי?</translation></message>
-    <message><source>%1 steps</source><translation>%1 צעדים</translation></message>
-    <message><source>1 day</source><translation>יום אחד</translation></message>
-    <message><source>%1 days</source><translation>%1 ימים</translation></message>
-    <message><source>%1 steps so far this week, %2 more than by this time last week.</source><translation>%1 צעדים עד כה השבוע, %2 יותר מאשר עד אותה שעה בשבוע שעבר.</translation></message>
-    <message><source>%1 steps so far this week, %2 fewer than by this time last week.</source><translation>%1 צעדים עד כה השבוע, %2 פחות מאשר עד אותה שעה בשבוע שעבר.</translation></message>
-    <message><source>%1 steps so far this week, as many as by this time last week.</source><translation>%1 צעדים עד כה השבוע, בדיוק כמו עד אותה שעה בשבוע שעבר.</translation></message>
-    <message><source>That is %1 % of your goal for these %2.</source><translation>זה %1 % מהיעד שלך לתקופה הזו (%2).</translation></message>
-    <message><source>This week</source><translation>השבוע</translation></message>
-    <message><source>Last week, same days</source><translation>שבוע שעבר, אותם ימים</translation></message>
-    <message><source>All of last week</source><translation>כל השבוע שעבר</translation></message>
-    <message><source>Goal for these days</source><translation>היעד לימים האלה</translation></message>
-    <message><source>Days at goal</source><translation>ימים שבהם הושג היעד</translation></message>
-    <message><source>%1 of %2</source><translation>%1 מתוך %2</translation></message>
-    <message><source>Last week</source><translation>שבוע שעבר</translation></message>
-    <message><source>No streak right now. Reach %1 steps today to start one.</source><translation>אין רצף כרגע. כדי להתחיל רצף, צריך להגיע היום ל-%1 צעדים.</translation></message>
-    <message><source>1 day at or above your goal of %1 steps, since %2.</source><translation>יום אחד ביעד של %1 צעדים או מעליו, מאז %2.</translation></message>
-    <message><source>%1 days in a row at or above your goal of %2 steps, since %3.</source><translation>%1 ימים ברציפות ביעד של %2 צעדים או מעליו, מאז %3.</translation></message>
-    <message><source>Reach your goal today to make it %1.</source><translation>הגעה ליעד היום תביא את הרצף ל-%1.</translation></message>
-    <message><source>Current streak</source><translation>רצף נוכחי</translation></message>
-    <message><source>Longest streak</source><translation>הרצף הארוך ביותר</translation></message>
-    <message><source>No steps</source><translation>אין צעדים</translation></message>
-    <message><source>Your best day ever was %1 with %2 steps.</source><translation>היום הכי טוב שלך אי פעם היה %1, עם %2 צעדים.</translation></message>
-    <message><source>No steps yet.</source><translation>עדיין אין צעדים.</translation></message>
-    <message><source>This month</source><translation>החודש</translation></message>
-    <message><source>This year</source><translation>השנה</translation></message>
-    <message><source>Ever</source><translation>אי פעם</translation></message>
-    <message><source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source><translation>הגעת ליעד של %1 צעדים ב-%2 מתוך %3 ימים החודש וב-%4 מתוך %5 ימים השנה.</translation></message>
-    <message><source>You walked %1 steps a day in the last 7 days.</source><translation>הלכת %1 צעדים ביום ב-7 הימים האחרונים.</translation></message>
-    <message><source>That is %1 % of your goal.</source><translation>זה %1 % מהיעד שלך.</translation></message>
-    <message><source>No steps in the last 7 days.</source><translation>אין צעדים ב-7 הימים האחרונים.</translation></message>
-    <message><source>7 days</source><translation>7 ימים</translation></message>
-    <message><source>30 days</source><translation>30 ימים</translation></message>
-    <message><source>12 months</source><translation>12 חודשים</translation></message>
-    <message><source>There are no steps in your health data yet.</source><translation>עדיין אין צעדים בנתוני הבריאות שלך.</translation></message>
-    <message><source>Vorn AI</source><translation>Vorn AI</translation></message>
-    <message><source>Answers are worked out on this device. Nothing leaves it.</source><translation>התשובות מחושבות במכשיר הזה. שום דבר לא יוצא ממנו.</translation></message>
-    <message><source>Health data</source><translation>נתוני בריאות</translation></message>
-    <message><source>Access</source><translation>גישה</translation></message>
-    <message><source>Dorez Vorn may read these types of health data.</source><translation>ל-Dorez Vorn מותר לקרוא את סוגי נתוני הבריאות האלה.</translation></message>
-    <message><source>Not asked yet</source><translation>עדיין לא התבקש</translation></message>
-    <message><source>Denied</source><translation>נדחה</translation></message>
-    <message><source>Allowed</source><translation>מותר</translation></message>
-    <message><source>Steps</source><translation>צעדים</translation></message>
-    <message><source>Walking + Running Distance</source><translation>מרחק הליכה וריצה</translation></message>
-    <message><source>Active Energy</source><translation>אנרגיה פעילה</translation></message>
-    <message><source>Entered by you</source><translation>הוזן על ידך</translation></message>
-    <message><source>Watch</source><translation>שעון</translation></message>
-    <message><source>Phone</source><translation>טלפון</translation></message>
-    <message><source>Other app</source><translation>אפליקציה אחרת</translation></message>
-    <message><source>Data sources</source><translation>מקורות נתונים</translation></message>
-    <message><source>Where sources overlap, only the highest one counts. Move a source to change the order.</source><translation>כשמקורות חופפים, רק העליון מביניהם נספר. אפשר להזיז מקור כדי לשנות את הסדר.</translation></message>
-    <message><source>Last 7 days</source><translation>7 הימים האחרונים</translation></message>
-    <message><source>Move up</source><translation>הזזה למעלה</translation></message>
-    <message><source>Move down</source><translation>הזזה למטה</translation></message>
-    <message><source>Default order</source><translation>סדר ברירת מחדל</translation></message>
-    <message><source>No %1 samples yet.</source><translation>עדיין אין מדידות של %1.</translation></message>
-    <message><source>1 sample</source><translation>מדידה אחת</translation></message>
-    <message><source>%1 samples</source><translation>%1 מדידות</translation></message>
-    <message><source>Import</source><translation>ייבוא</translation></message>
-    <message><source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source><translation>אפשר לייבא ייצוא מאפליקציית הבריאות של המכשיר (export.zip או export.xml) או קובץ CSV. מה שכבר שמור לא יתווסף שוב.</translation></message>
-    <message><source>Health exports and CSV files (*.zip *.xml *.csv)</source><translation>קובצי ייצוא בריאות וקובצי CSV (*.zip *.xml *.csv)</translation></message>
-    <message><source>All files (*)</source><translation>כל הקבצים (*)</translation></message>
-    <message><source>Choose File…</source><translation>בחירת קובץ…</translation></message>
-    <message><source>%1: no such file</source><translation>%1: הקובץ לא נמצא</translation></message>
-    <message><source>%1 records · %2 records/s</source><translation>%1 רשומות · %2 רשומות לשנייה</translation></message>
-    <message><source>The import was cancelled. Nothing was changed.</source><translation>הייבוא בוטל. שום דבר לא השתנה.</translation></message>
-    <message><source>Nothing was changed.</source><translation>שום דבר לא השתנה.</translation></message>
-    <message><source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source><translation>נוספו %1 מדידות, %2 כבר היו קיימות, %3 רשומות מסוגים אחרים דולגו, תוך %4 שניות.</translation></message>
-    <message><source>Language</source><translation>שפה</translation></message>
-    <message><source>System</source><translation>מערכת</translation></message>
-    <message><source>About</source><translation>אודות</translation></message>
-    <message><source>Appearance</source><translation>מראה</translation></message>
-    <message><source>Light</source><comment>appearance</comment><translation>בהיר</translation></message>
-    <message><source>Dark</source><translation>כהה</translation></message>
-    <message><source>About Dorez Vorn</source><translation>אודות Dorez Vorn</translation></message>
-    <message><source>Version</source><translation>גרסה</translation></message>
-    <message><source>Profile folder</source><translation>תיקיית הפרופיל</translation></message>
-    <message><source>Licences</source><translation>רישיונות</translation></message>
-    <message><source>Comfortaa font</source><translation>הגופן Comfortaa</translation></message>
-    <message><source>SIL Open Font License 1.1</source><translation>SIL Open Font License 1.1</translation></message>
-    <message><source>Symbols, video and pictures</source><translation>סמלים, וידאו ותמונות</translation></message>
-    <message><source>Made for Dorez Vorn and shipped with it</source><translation>נוצרו עבור Dorez Vorn ומופצים יחד איתה</translation></message>
+    <message>
+        <source>How am I doing this week?</source>
+        <translation>איך עובר עליי השבוע?</translation>
+    </message>
+    <message>
+        <source>What is my streak?</source>
+        <translation>מה הרצף שלי?</translation>
+    </message>
+    <message>
+        <source>What was my best day?</source>
+        <translation>מה היה היום הכי טוב שלי?</translation>
+    </message>
+    <message>
+        <source>How often did I reach my goal?</source>
+        <translation>כמה פעמים הגעתי ליעד שלי?</translation>
+    </message>
+    <message>
+        <source>What is my daily average?</source>
+        <translation>מה הממוצע היומי שלי?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 steps</source>
+        <translation>
+            <numerusform>%1 צעד</numerusform>
+            <numerusform>%1 צעדים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 more than by this time last week.</source>
+        <translation>%1 צעדים עד כה השבוע, %2 יותר מאשר עד אותה שעה בשבוע שעבר.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, %2 fewer than by this time last week.</source>
+        <translation>%1 צעדים עד כה השבוע, %2 פחות מאשר עד אותה שעה בשבוע שעבר.</translation>
+    </message>
+    <message>
+        <source>%1 steps so far this week, as many as by this time last week.</source>
+        <translation>%1 צעדים עד כה השבוע, בדיוק כמו עד אותה שעה בשבוע שעבר.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal for these %2.</source>
+        <translation>זה %1 % מהיעד שלך לתקופה הזו (%2).</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>השבוע</translation>
+    </message>
+    <message>
+        <source>Last week, same days</source>
+        <translation>שבוע שעבר, אותם ימים</translation>
+    </message>
+    <message>
+        <source>All of last week</source>
+        <translation>כל השבוע שעבר</translation>
+    </message>
+    <message>
+        <source>Goal for these days</source>
+        <translation>היעד לימים האלה</translation>
+    </message>
+    <message>
+        <source>Days at goal</source>
+        <translation>ימים שבהם הושג היעד</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 מתוך %2</translation>
+    </message>
+    <message>
+        <source>Last week</source>
+        <translation>שבוע שעבר</translation>
+    </message>
+    <message>
+        <source>No streak right now. Reach %1 steps today to start one.</source>
+        <translation>אין רצף כרגע. כדי להתחיל רצף, צריך להגיע היום ל-%1 צעדים.</translation>
+    </message>
+    <message>
+        <source>Reach your goal today to make it %1.</source>
+        <translation>הגעה ליעד היום תביא את הרצף ל-%1.</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>רצף נוכחי</translation>
+    </message>
+    <message>
+        <source>Longest streak</source>
+        <translation>הרצף הארוך ביותר</translation>
+    </message>
+    <message>
+        <source>No steps</source>
+        <translation>אין צעדים</translation>
+    </message>
+    <message>
+        <source>Your best day ever was %1 with %2 steps.</source>
+        <translation>היום הכי טוב שלך אי פעם היה %1, עם %2 צעדים.</translation>
+    </message>
+    <message>
+        <source>No steps yet.</source>
+        <translation>עדיין אין צעדים.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>החודש</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>השנה</translation>
+    </message>
+    <message>
+        <source>Ever</source>
+        <translation>אי פעם</translation>
+    </message>
+    <message>
+        <source>You reached your goal of %1 steps on %2 of %3 days this month and on %4 of %5 days this year.</source>
+        <translation>הגעת ליעד של %1 צעדים ב-%2 מתוך %3 ימים החודש וב-%4 מתוך %5 ימים השנה.</translation>
+    </message>
+    <message>
+        <source>You walked %1 steps a day in the last 7 days.</source>
+        <translation>הלכת %1 צעדים ביום ב-7 הימים האחרונים.</translation>
+    </message>
+    <message>
+        <source>That is %1 % of your goal.</source>
+        <translation>זה %1 % מהיעד שלך.</translation>
+    </message>
+    <message>
+        <source>No steps in the last 7 days.</source>
+        <translation>אין צעדים ב-7 הימים האחרונים.</translation>
+    </message>
+    <message>
+        <source>7 days</source>
+        <translation>7 ימים</translation>
+    </message>
+    <message>
+        <source>30 days</source>
+        <translation>30 ימים</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 חודשים</translation>
+    </message>
+    <message>
+        <source>There are no steps in your health data yet.</source>
+        <translation>עדיין אין צעדים בנתוני הבריאות שלך.</translation>
+    </message>
+    <message>
+        <source>Vorn AI</source>
+        <translation>Vorn AI</translation>
+    </message>
+    <message>
+        <source>Answers are worked out on this device. Nothing leaves it.</source>
+        <translation>התשובות מחושבות במכשיר הזה. שום דבר לא יוצא ממנו.</translation>
+    </message>
+    <message>
+        <source>Health data</source>
+        <translation>נתוני בריאות</translation>
+    </message>
+    <message>
+        <source>Access</source>
+        <translation>גישה</translation>
+    </message>
+    <message>
+        <source>Dorez Vorn may read these types of health data.</source>
+        <translation>ל-Dorez Vorn מותר לקרוא את סוגי נתוני הבריאות האלה.</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>עדיין לא התבקש</translation>
+    </message>
+    <message>
+        <source>Denied</source>
+        <translation>נדחה</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>מותר</translation>
+    </message>
+    <message>
+        <source>Entered by you</source>
+        <translation>הוזן על ידך</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>שעון</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>טלפון</translation>
+    </message>
+    <message>
+        <source>Other app</source>
+        <translation>אפליקציה אחרת</translation>
+    </message>
+    <message>
+        <source>Data sources</source>
+        <translation>מקורות נתונים</translation>
+    </message>
+    <message>
+        <source>Where sources overlap, only the highest one counts. Move a source to change the order.</source>
+        <translation>כשמקורות חופפים, רק העליון מביניהם נספר. אפשר להזיז מקור כדי לשנות את הסדר.</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>7 הימים האחרונים</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>הזזה למעלה</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>הזזה למטה</translation>
+    </message>
+    <message>
+        <source>Default order</source>
+        <translation>סדר ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>No %1 samples yet.</source>
+        <translation>עדיין אין מדידות של %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 samples</source>
+        <translation>
+            <numerusform>%1 מדידה</numerusform>
+            <numerusform>%1 מדידות</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>ייבוא</translation>
+    </message>
+    <message>
+        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
+        <translation>אפשר לייבא ייצוא מאפליקציית הבריאות של המכשיר (export.zip או export.xml) או קובץ CSV. מה שכבר שמור לא יתווסף שוב.</translation>
+    </message>
+    <message>
+        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
+        <translation>קובצי ייצוא בריאות וקובצי CSV (*.zip *.xml *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <source>Choose File…</source>
+        <translation>בחירת קובץ…</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: הקובץ לא נמצא</translation>
+    </message>
+    <message>
+        <source>%1 records · %2 records/s</source>
+        <translation>%1 רשומות · %2 רשומות לשנייה</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. Nothing was changed.</source>
+        <translation>הייבוא בוטל. שום דבר לא השתנה.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>שום דבר לא השתנה.</translation>
+    </message>
+    <message>
+        <source>%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.</source>
+        <translation>נוספו %1 מדידות, %2 כבר היו קיימות, %3 רשומות מסוגים אחרים דולגו, תוך %4 שניות.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>מערכת</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>מראה</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>appearance</comment>
+        <translation>בהיר</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>כהה</translation>
+    </message>
+    <message>
+        <source>About Dorez Vorn</source>
+        <translation>אודות Dorez Vorn</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>גרסה</translation>
+    </message>
+    <message>
+        <source>Profile folder</source>
+        <translation>תיקיית הפרופיל</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>רישיונות</translation>
+    </message>
+    <message>
+        <source>Comfortaa font</source>
+        <translation>הגופן Comfortaa</translation>
+    </message>
+    <message>
+        <source>SIL Open Font License 1.1</source>
+        <translation>SIL Open Font License 1.1</translation>
+    </message>
+    <message>
+        <source>Symbols, video and pictures</source>
+        <translation>סמלים, וידאו ותמונות</translation>
+    </message>
+    <message>
+        <source>Made for Dorez Vorn and shipped with it</source>
+        <translation>נוצרו עבור Dorez Vorn ומופצים יחד איתה</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>יום אחד</numerusform>
+            <numerusform>%n ימים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days in a row at or above your goal of %1 steps, since %2.</source>
+        <translation>
+            <numerusform>יום אחד ביעד של %1 צעדים או מעליו, מאז %2.</numerusform>
+            <numerusform>%n ימים ברציפות ביעד של %1 צעדים או מעליו, מאז %2.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

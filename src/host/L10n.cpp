@@ -6,10 +6,10 @@ namespace dv {
 
 QString L10n::localizedString(const QString& key) { return localizedString(key.toUtf8().constData()); }
 
-QString L10n::localizedString(const char* key) { return localizedString(key, nullptr); }
+QString L10n::localizedString(const char* key) { return QCoreApplication::translate("DorezVorn", key); }
 
-QString L10n::localizedString(const char* key, const char* disambiguation) {
-    return QCoreApplication::translate("DorezVorn", key, disambiguation);
+QString L10n::localizedString(DisambiguatedKey key) {
+    return QCoreApplication::translate("DorezVorn", key.key, key.disambiguation);
 }
 
 QString L10n::localizedString(const QString& key, int count) {

@@ -10,9 +10,13 @@ struct L10n {
     // The key's translation into the app's current language; the key when none exists.
     static QString localizedString(const QString& key);
     static QString localizedString(const char* key);  // a UTF-8 key
-    // For a key that means two things ("Light": a goal, an appearance): the disambiguation tells
-    // them apart in the translations.
-    static QString localizedString(const char* key, const char* disambiguation);
+    // A key that means two things ("Light": a goal, an appearance), marked with
+    // QT_TRANSLATE_NOOP3("DorezVorn", key, disambiguation): the disambiguation tells them apart.
+    struct DisambiguatedKey {
+        const char* key;
+        const char* disambiguation;
+    };
+    static QString localizedString(DisambiguatedKey key);
     // The plural form of the key for `count` (a key with "%n", which becomes the count).
     static QString localizedString(const QString& key, int count);
 };

@@ -14,11 +14,11 @@ namespace {
 QString statusKey(HKAuthorizationStatus status) {
     switch (status) {
     case HKAuthorizationStatus::notDetermined:
-        return QStringLiteral("Not asked yet");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Not asked yet");
     case HKAuthorizationStatus::sharingDenied:
-        return QStringLiteral("Denied");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Denied");
     case HKAuthorizationStatus::sharingAuthorized:
-        return QStringLiteral("Allowed");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Allowed");
     }
     return {};
 }
@@ -33,13 +33,18 @@ HealthAccessViewModel::HealthAccessViewModel(QObject* parent) : QObject(parent) 
     reload();
 }
 
-QString HealthAccessViewModel::title() const { return L10n::localizedString(QStringLiteral("Access")); }
-
-QString HealthAccessViewModel::explanation() const {
-    return L10n::localizedString(QStringLiteral("Dorez Vorn may read these types of health data."));
+QString HealthAccessViewModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Access"));
 }
 
-QVariantList HealthAccessViewModel::rowList() const { return variantList(rows_); }
+QString HealthAccessViewModel::explanation() const {
+    return L10n::localizedString(
+        QT_TRANSLATE_NOOP("DorezVorn", "Dorez Vorn may read these types of health data."));
+}
+
+QVariantList HealthAccessViewModel::rowList() const {
+    return variantList(rows_);
+}
 
 void HealthAccessViewModel::reload() {
     const auto store = InjectedValues::healthStore().get();

@@ -10,11 +10,11 @@ namespace dv {
 QString typeTitleKey(const QuantityType& type) {
     switch (type.kind()) {
     case QuantityType::Kind::stepCount:
-        return QStringLiteral("Steps");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Steps");
     case QuantityType::Kind::distanceWalkingRunning:
-        return QStringLiteral("Walking + Running Distance");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Walking + Running Distance");
     case QuantityType::Kind::activeEnergyBurned:
-        return QStringLiteral("Active Energy");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Active Energy");
     }
     return {};
 }
@@ -22,13 +22,13 @@ QString typeTitleKey(const QuantityType& type) {
 QString sourceKindKey(SourceTier tier) {
     switch (tier) {
     case SourceTier::userEntered:
-        return QStringLiteral("Entered by you");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Entered by you");
     case SourceTier::watch:
-        return QStringLiteral("Watch");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Watch");
     case SourceTier::phone:
-        return QStringLiteral("Phone");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Phone");
     case SourceTier::other:
-        return QStringLiteral("Other app");
+        return QT_TRANSLATE_NOOP("DorezVorn", "Other app");
     }
     return {};
 }

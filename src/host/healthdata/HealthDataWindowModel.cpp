@@ -16,9 +16,13 @@ HealthDataWindowModel::HealthDataWindowModel(int page, QObject* parent)
             &HealthDataWindowModel::textsChanged);
 }
 
-QString HealthDataWindowModel::title() const { return L10n::localizedString(QStringLiteral("Health data")); }
+QString HealthDataWindowModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Health data"));
+}
 
-QStringList HealthDataWindowModel::pageTitles() const { return {access_->title(), sources_->title(), importer_->title()}; }
+QStringList HealthDataWindowModel::pageTitles() const {
+    return {access_->title(), sources_->title(), importer_->title()};
+}
 
 void HealthDataWindowModel::setCurrentPage(int page) {
     if (page == currentPage_ || page < 0 || page > 2)

@@ -9,15 +9,17 @@
 #include "platform/healthstore/import/HealthImport.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QFileInfo>
 #include <QPointer>
+#include <algorithm>
 
 namespace dv {
 
 namespace {
 
-QString count(qint64 value) { return spacedDecimalText(static_cast<double>(value)); }
+QString count(qint64 value) {
+    return spacedDecimalText(static_cast<double>(value));
+}
 
 // Progress reaches the page at most this often.
 constexpr qint64 reportIntervalMs = 100;
@@ -40,20 +42,29 @@ HealthImportViewModel::~HealthImportViewModel() {
         job_->cancelled = true;
 }
 
-QString HealthImportViewModel::title() const { return L10n::localizedString("Import"); }
+QString HealthImportViewModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Import"));
+}
 
 QString HealthImportViewModel::explanation() const {
-    return L10n::localizedString("Import a health-app export (export.zip or export.xml) or a CSV file. "
-              "What is already in the store is not added again.");
+    return L10n::localizedString(
+        QT_TRANSLATE_NOOP("DorezVorn", "Import a health-app export (export.zip or export.xml) or a CSV file. "
+                                       "What is already in the store is not added again."));
 }
 
 QStringList HealthImportViewModel::nameFilters() const {
-    return {L10n::localizedString("Health exports and CSV files (*.zip *.xml *.csv)"), L10n::localizedString("All files (*)")};
+    return {L10n::localizedString(
+                QT_TRANSLATE_NOOP("DorezVorn", "Health exports and CSV files (*.zip *.xml *.csv)")),
+            L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "All files (*)"))};
 }
 
-QString HealthImportViewModel::chooseText() const { return L10n::localizedString("Choose File…"); }
+QString HealthImportViewModel::chooseText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Choose File…"));
+}
 
-QString HealthImportViewModel::cancelText() const { return L10n::localizedString("Cancel"); }
+QString HealthImportViewModel::cancelText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Cancel"));
+}
 
 void HealthImportViewModel::start(const QUrl& file) {
     if (running())
@@ -64,7 +75,8 @@ void HealthImportViewModel::start(const QUrl& file) {
     progressText_.clear();
     emit progressChanged();
     if (!QFileInfo(path).isFile()) {
-        setState(State::Failed, L10n::localizedString("%1: no such file").arg(path));
+        setState(State::Failed,
+                 L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "%1: no such file")).arg(path));
         return;
     }
     job_ = std::make_shared<Job>();
@@ -73,8 +85,8 @@ void HealthImportViewModel::start(const QUrl& file) {
         QElapsedTimer elapsed;
         elapsed.start();
         qint64 lastReport = -reportIntervalMs;
-        const ImportResult result =
-            importHealthFile(*InjectedValues::healthStore().get(), path, [&](const ImportProgressReport& progress) {
+        const ImportResult result = importHealthFile(
+            *InjectedValues::healthStore().get(), path, [&](const ImportProgressReport& progress) {
                 if (elapsed.elapsed() - lastReport >= reportIntervalMs) {
                     lastReport = elapsed.elapsed();
                     runOnMain([page, progress, ms = lastReport] {
@@ -101,7 +113,8 @@ void HealthImportViewModel::report(qint64 bytesRead, qint64 bytesTotal, qint64 r
         return;
     progress_ = bytesTotal > 0 ? std::min(1.0, static_cast<double>(bytesRead) / bytesTotal) : -1;
     const qint64 perSecond = elapsedMs > 0 ? records * 1000 / elapsedMs : 0;
-    progressText_ = L10n::localizedString("%1 records · %2 records/s").arg(count(records), count(perSecond));
+    progressText_ = L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "%1 records · %2 records/s"))
+                        .arg(count(records), count(perSecond));
     emit progressChanged();
 }
 
@@ -109,18 +122,25 @@ void HealthImportViewModel::finish(const ImportResult& result, qint64 elapsedMs)
     const bool cancelled = job_->cancelled;
     job_.reset();
     if (cancelled && !result.ok()) {
-        setState(State::Cancelled, L10n::localizedString("The import was cancelled. Nothing was changed."));
+        setState(State::Cancelled, L10n::localizedString(QT_TRANSLATE_NOOP(
+                                       "DorezVorn", "The import was cancelled. Nothing was changed.")));
         return;
     }
     if (!result.ok()) {
-        setState(State::Failed, result.error + QLatin1Char('\n') + L10n::localizedString("Nothing was changed."));
+        setState(State::Failed,
+                 result.error + QLatin1Char('\n') +
+                     L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Nothing was changed.")));
         return;
     }
     progress_ = 1;
     emit progressChanged();
-    setState(State::Finished, L10n::localizedString("%1 samples added, %2 already there, %3 records of other types skipped, in %4 s.")
-                                  .arg(count(result.added), count(result.alreadyStored), count(result.otherRecords),
-                                       formattedNumber(elapsedMs / 1000.0, 1)));
+    setState(State::Finished,
+             L10n::localizedString(
+                 QT_TRANSLATE_NOOP(
+                     "DorezVorn",
+                     "%1 samples added, %2 already there, %3 records of other types skipped, in %4 s."))
+                 .arg(count(result.added), count(result.alreadyStored), count(result.otherRecords),
+                      formattedNumber(elapsedMs / 1000.0, 1)));
 }
 
 void HealthImportViewModel::setState(State state, const QString& resultText) {

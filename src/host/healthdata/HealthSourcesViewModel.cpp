@@ -17,7 +17,6 @@ namespace {
 
 constexpr int shownDays = 7;
 
-
 } // namespace
 
 HealthSourcesViewModel::HealthSourcesViewModel(QObject* parent) : QObject(parent) {
@@ -28,19 +27,31 @@ HealthSourcesViewModel::HealthSourcesViewModel(QObject* parent) : QObject(parent
     reload();
 }
 
-QString HealthSourcesViewModel::title() const { return L10n::localizedString("Data sources"); }
-
-QString HealthSourcesViewModel::explanation() const {
-    return L10n::localizedString("Where sources overlap, only the highest one counts. Move a source to change the order.");
+QString HealthSourcesViewModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Data sources"));
 }
 
-QString HealthSourcesViewModel::totalsTitle() const { return L10n::localizedString("Last 7 days"); }
+QString HealthSourcesViewModel::explanation() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP(
+        "DorezVorn",
+        "Where sources overlap, only the highest one counts. Move a source to change the order."));
+}
 
-QString HealthSourcesViewModel::moveUpText() const { return L10n::localizedString("Move up"); }
+QString HealthSourcesViewModel::totalsTitle() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Last 7 days"));
+}
 
-QString HealthSourcesViewModel::moveDownText() const { return L10n::localizedString("Move down"); }
+QString HealthSourcesViewModel::moveUpText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Move up"));
+}
 
-QString HealthSourcesViewModel::defaultOrderText() const { return L10n::localizedString("Default order"); }
+QString HealthSourcesViewModel::moveDownText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Move down"));
+}
+
+QString HealthSourcesViewModel::defaultOrderText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Default order"));
+}
 
 QStringList HealthSourcesViewModel::typeTitles() const {
     QStringList titles;
@@ -61,14 +72,19 @@ void HealthSourcesViewModel::setSelectedType(int index) {
     reload();
 }
 
-QVariantList HealthSourcesViewModel::sourceList() const { return variantList(sources_); }
+QVariantList HealthSourcesViewModel::sourceList() const {
+    return variantList(sources_);
+}
 
-QVariantList HealthSourcesViewModel::dayTotalList() const { return variantList(dayTotals_); }
+QVariantList HealthSourcesViewModel::dayTotalList() const {
+    return variantList(dayTotals_);
+}
 
 QString HealthSourcesViewModel::emptyText() const {
     if (!sources_.isEmpty() || !errorText_.isEmpty())
         return {};
-    return L10n::localizedString("No %1 samples yet.").arg(L10n::localizedString(typeTitleKey(type())));
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "No %1 samples yet."))
+        .arg(L10n::localizedString(typeTitleKey(type())));
 }
 
 void HealthSourcesViewModel::reload() {
@@ -82,12 +98,14 @@ void HealthSourcesViewModel::reload() {
             HealthSourceRow row;
             row.name = source.name;
             row.deviceKind = L10n::localizedString(sourceKindKey(source.tier));
-            const QString samples = source.sampleCount == 1
-                                        ? L10n::localizedString("1 sample")
-                                        : L10n::localizedString("%1 samples").arg(spacedDecimalText(static_cast<double>(source.sampleCount)));
-            row.details = date.format(source.firstSample) + QStringLiteral(" – ") + date.format(source.lastSample) +
-                          QStringLiteral(" · ") + samples;
-            row.accessibilityLabel = row.name + QStringLiteral(", ") + row.deviceKind + QStringLiteral(", ") + row.details;
+            // The count picks the plural form; %1 is the count with its grouping spaces.
+            const QString samples = L10n::localizedString(QT_TRANSLATE_N_NOOP("DorezVorn", "%1 samples"),
+                                                          static_cast<int>(source.sampleCount))
+                                        .arg(spacedDecimalText(static_cast<double>(source.sampleCount)));
+            row.details = date.format(source.firstSample) + QStringLiteral(" – ") +
+                          date.format(source.lastSample) + QStringLiteral(" · ") + samples;
+            row.accessibilityLabel =
+                row.name + QStringLiteral(", ") + row.deviceKind + QStringLiteral(", ") + row.details;
             sources_.push_back(row);
         }
         // The merged totals of the last seven days, oldest first.
@@ -99,8 +117,10 @@ void HealthSourcesViewModel::reload() {
         const Unit unit = InjectedValues::unitObserver().get()->currentUnit();
         const auto failed = statistics->enumerateStatistics(
             calendar.adding(CalendarUnit::Day, 1 - shownDays, today), now, [&](const Statistics& day) {
-                const double total = day.sumQuantity() ? day.sumQuantity()->doubleValue(type().canonicalUnit()) : 0;
-                dayTotals_.push_back(HealthDayTotalRow{label.format(day.startDate()), typeTotalText(type(), total, unit), total});
+                const double total =
+                    day.sumQuantity() ? day.sumQuantity()->doubleValue(type().canonicalUnit()) : 0;
+                dayTotals_.push_back(HealthDayTotalRow{label.format(day.startDate()),
+                                                       typeTotalText(type(), total, unit), total});
             });
         if (failed)
             errorText_ = failed->message;
@@ -123,7 +143,9 @@ bool HealthSourcesViewModel::moveSource(int from, int to) {
     return true;
 }
 
-void HealthSourcesViewModel::restoreDefaultOrder() { storePriority({}); }
+void HealthSourcesViewModel::restoreDefaultOrder() {
+    storePriority({});
+}
 
 void HealthSourcesViewModel::storePriority(const QStringList& names) {
     try {

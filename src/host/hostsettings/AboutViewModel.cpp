@@ -12,30 +12,42 @@
 namespace dv {
 
 AboutViewModel::AboutViewModel(QObject* parent) : QObject(parent) {
-    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, &AboutViewModel::textsChanged);
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &AboutViewModel::textsChanged);
 }
 
-QString AboutViewModel::title() const { return L10n::localizedString("About Dorez Vorn"); }
+QString AboutViewModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn"));
+}
 
 QList<AboutRow> AboutViewModel::rows() const {
     return {
-        {L10n::localizedString("Version"), QStringLiteral(DOREZVORN_VERSION)},
-        {L10n::localizedString("Profile folder"), QDir::toNativeSeparators(InjectedValues::profile().get()->directory())},
+        {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Version")), QStringLiteral(DOREZVORN_VERSION)},
+        {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Profile folder")),
+         QDir::toNativeSeparators(InjectedValues::profile().get()->directory())},
     };
 }
 
-QVariantList AboutViewModel::rowList() const { return variantList(rows()); }
+QVariantList AboutViewModel::rowList() const {
+    return variantList(rows());
+}
 
-QString AboutViewModel::licencesTitle() const { return L10n::localizedString("Licences"); }
+QString AboutViewModel::licencesTitle() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Licences"));
+}
 
 QList<AboutRow> AboutViewModel::licences() const {
     return {
-        {L10n::localizedString("Comfortaa font"), L10n::localizedString("SIL Open Font License 1.1")},
-        {L10n::localizedString("Symbols, video and pictures"), L10n::localizedString("Made for Dorez Vorn and shipped with it")},
+        {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Comfortaa font")),
+         L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "SIL Open Font License 1.1"))},
+        {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Symbols, video and pictures")),
+         L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Made for Dorez Vorn and shipped with it"))},
     };
 }
 
-QVariantList AboutViewModel::licenceList() const { return variantList(licences()); }
+QVariantList AboutViewModel::licenceList() const {
+    return variantList(licences());
+}
 
 QString AboutViewModel::fontLicenceText() const {
     QFile file(QStringLiteral(":/fonts/OFL.txt"));

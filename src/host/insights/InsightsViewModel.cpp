@@ -17,7 +17,7 @@ namespace dv {
 InsightsViewModel::InsightsViewModel(QObject* parent) : QObject(parent) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
         emit textsChanged();
-        reload();  // the week may start on another day in the new language
+        reload(); // the week may start on another day in the new language
     });
     // Each publisher replays its current value first; the first load comes from there.
     goalSubscription_ = InjectedValues::goalObserver().get()->goalPublisher().sink(
@@ -27,10 +27,13 @@ InsightsViewModel::InsightsViewModel(QObject* parent) : QObject(parent) {
     reload();
 }
 
-QString InsightsViewModel::title() const { return L10n::localizedString(QStringLiteral("Vorn AI")); }
+QString InsightsViewModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Vorn AI"));
+}
 
 QString InsightsViewModel::privacyNote() const {
-    return L10n::localizedString(QStringLiteral("Answers are worked out on this device. Nothing leaves it."));
+    return L10n::localizedString(
+        QT_TRANSLATE_NOOP("DorezVorn", "Answers are worked out on this device. Nothing leaves it."));
 }
 
 QStringList InsightsViewModel::questions() const {
@@ -47,9 +50,13 @@ void InsightsViewModel::setSelectedQuestion(int index) {
     rebuildAnswer();
 }
 
-QVariantList InsightsViewModel::facts() const { return variantList(answer_.facts); }
+QVariantList InsightsViewModel::facts() const {
+    return variantList(answer_.facts);
+}
 
-QVariantList InsightsViewModel::bars() const { return variantList(answer_.chart.bars); }
+QVariantList InsightsViewModel::bars() const {
+    return variantList(answer_.chart.bars);
+}
 
 void InsightsViewModel::reload() {
     const InsightSettings settings = InsightSettings::current();
