@@ -60,6 +60,7 @@ QVariantMap startScreenProperties(const QString& screen) {
 int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
     Fonts::registerBundledFonts();
+    Fonts::followDesktopTextSize();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
     const ColorSchemePortal colorSchemePortal(QDBusConnection::sessionBus());
     AppThemeManager::shared().followColorScheme(colorSchemePortal);

@@ -14,11 +14,17 @@ Item {
 
     // Bars and grid lines live in the plot; the value labels sit to its leading side.
     readonly property real leadingInset: 8
-    readonly property real valueLabelWidth: 30
-    readonly property real categoryLabelHeight: 16
+    // Room for the widest value label ("10.0K") and a category label, at any text size.
+    readonly property real valueLabelWidth: Math.max(30, Math.ceil(axisMetrics.advanceWidth("00.0K")))
+    readonly property real categoryLabelHeight: Math.max(16, Math.ceil(axisMetrics.height))
     readonly property bool mirrored: LayoutMirroring.enabled
     // The bar the keyboard is on; new bars start again at the newest.
     property int currentBar: -1
+
+    FontMetrics {
+        id: axisMetrics
+        font: chart.axisFont
+    }
 
     function moveBy(step) {
         const next = Math.max(0, Math.min(bars.count - 1, currentBar + step))

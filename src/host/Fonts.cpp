@@ -1,6 +1,7 @@
 #include "host/Fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -8,10 +9,13 @@ namespace dv {
 
 namespace {
 const QString roundedFamily = QStringLiteral("Comfortaa");
+constexpr qreal desktopBodyPointSize = 11;
+constexpr qreal largestTextScale = 2;
+qreal currentTextScale = 1;
 
 QFont textFont(qreal size, QFont::Weight weight) {
     QFont font(roundedFamily);
-    font.setPointSizeF(size);
+    font.setPointSizeF(size * currentTextScale);
     font.setWeight(weight);
     return font;
 }
@@ -26,6 +30,19 @@ void Fonts::registerBundledFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Comfortaa-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Comfortaa-Bold.ttf"));
 }
+
+void Fonts::followDesktopTextSize() { setTextScale(textScaleFor(QGuiApplication::font())); }
+
+qreal Fonts::textScaleFor(const QFont& desktopFont) {
+    // A font sized in pixels says nothing about the reader's choice of size.
+    if (desktopFont.pointSizeF() <= 0)
+        return 1;
+    return std::clamp(desktopFont.pointSizeF() / desktopBodyPointSize, qreal(1), largestTextScale);
+}
+
+qreal Fonts::textScale() { return currentTextScale; }
+
+void Fonts::setTextScale(qreal scale) { currentTextScale = scale; }
 
 QFont Fonts::vornBodyRegular() { return textFont(17, QFont::Normal); }
 QFont Fonts::vornBodySemibold() { return textFont(17, QFont::DemiBold); }

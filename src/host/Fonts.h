@@ -28,6 +28,15 @@ public:
     // Adds the bundled font files to the application; call once after the application exists.
     static void registerBundledFonts();
 
+    // Every text style is multiplied by the text scale: 1 up to the usual desktop body size
+    // (11 pt), then in proportion to the desktop's font, at most 2.
+    static qreal textScaleFor(const QFont& desktopFont);
+    // Sets the text scale from the application's font, which the platform takes from the desktop;
+    // call before the first screen is built.
+    static void followDesktopTextSize();
+    static qreal textScale();
+    static void setTextScale(qreal scale);
+
     static QFont vornBodyRegular();
     static QFont vornBodySemibold();
     static QFont vornTitle3Semibold();

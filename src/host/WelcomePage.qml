@@ -73,9 +73,7 @@ FocusScope {
             width: parent.width
             text: page.title
             color: Theme.primaryText
-            font.family: Fonts.vornTitle3Semibold.family
-            font.weight: Fonts.vornTitle3Semibold.weight
-            font.pixelSize: 26
+            font: Fonts.vornTitle3Semibold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading

@@ -3,6 +3,7 @@
 #include "activity/GoalManager.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
+#include "host/Fonts.h"
 #include "host/LocalizationManager.h"
 #include "host/OnboardingContainerViewController.h"
 #include "onboarding/HealthAccessSheet.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -272,6 +274,70 @@ TEST(Keyboard, FromTheFirstLaunchToAChangedGoalAndBackWithoutAMouse) {
     ASSERT_TRUE(waitUntil([&] { return ScreenHarness::text(screen.find("goalText")) == "14 000"; }));
     ASSERT_TRUE(tabTo(screen, "goalRow")) << "the keyboard still reaches home's controls";
     EXPECT_EQ(pointer.events, 0);
+}
+
+// The texts follow the desktop's font size, and a larger size cuts no text off.
+TEST(LargeText, TheDesktopsFontSizeScalesTheTextsWithoutCuttingThemOff) {
+    const struct {
+        double desktopPointSize;
+        double scale;
+    } scales[] = {{9, 1}, {11, 1}, {16.5, 1.5}, {40, 2}};
+    for (const auto& c : scales) {
+        QFont desktopFont;
+        desktopFont.setPointSizeF(c.desktopPointSize);
+        EXPECT_DOUBLE_EQ(Fonts::textScaleFor(desktopFont), c.scale) << c.desktopPointSize;
+    }
+    QFont pixelSized;
+    pixelSized.setPixelSize(30);
+    EXPECT_DOUBLE_EQ(Fonts::textScaleFor(pixelSized), 1);
+
+    const double bodySize = Fonts::vornBodyRegular().pointSizeF();
+    Fonts::setTextScale(1.5);
+    const auto restore = qScopeGuard([] { Fonts::setTextScale(1); });
+    EXPECT_DOUBLE_EQ(Fonts::vornBodyRegular().pointSizeF(), 1.5 * bodySize);
+
+    // Every text shown lies inside the window and shows whole.
+    const auto expectWholeTexts = [](ScreenHarness& screen, const char* screenName) {
+        SCOPED_TRACE(screenName);
+        screen.savePicture(QStringLiteral("large-text-%1").arg(QLatin1String(screenName)));
+        const double width = screen.window()->width();
+        for (QQuickItem* item : screen.window()->contentItem()->findChildren<QQuickItem*>()) {
+            if (!item->inherits("QQuickText") || !item->isVisible() || ScreenHarness::text(item).isEmpty())
+                continue;
+            QQuickItem* clip = item->parentItem();
+            while (clip && !clip->clip())
+                clip = clip->parentItem();
+            const QRectF clipRect = clip ? clip->mapRectToScene(clip->boundingRect()) : QRectF();
+            const QString text = ScreenHarness::text(item);
+            const QRectF painted = item->mapRectToScene(
+                QRectF(0, 0, item->property("paintedWidth").toReal(), item->property("paintedHeight").toReal()));
+            if (clip && clip->inherits("QQuickFlickable")) {
+                if (!clipRect.intersects(painted))
+                    continue;  // scrolled out of view
+            } else if (clip) {
+                EXPECT_TRUE(clipRect.adjusted(-1, -1, 1, 1).contains(painted)) << "clipped: " << text.toStdString();
+            }
+            EXPECT_FALSE(item->property("truncated").toBool()) << text.toStdString();
+            EXPECT_LE(item->property("paintedWidth").toReal(), item->width() + 1) << text.toStdString();
+            EXPECT_GE(painted.left(), -1) << text.toStdString();
+            EXPECT_LE(painted.right(), width + 1) << text.toStdString();
+        }
+    };
+
+    HomeWindow app;
+    ASSERT_NE(app.home, nullptr);
+    expectWholeTexts(app.screen, "home");
+    // A pushed screen is checked once it covers home.
+    app.screen.click(app.find("settingsButton"));
+    ASSERT_NE(app.screen.waitFor("settingsView"), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return app.find("homePage") == nullptr; }));
+    expectWholeTexts(app.screen, "settings");
+    app.screen.key(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return app.find("settingsView") == nullptr; }));
+    app.screen.click(app.find("goalRow"));
+    ASSERT_NE(app.screen.waitFor("editGoalView"), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return app.find("homePage") == nullptr; }));
+    expectWholeTexts(app.screen, "goal-editor");
 }
 
 } // namespace dv

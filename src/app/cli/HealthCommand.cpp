@@ -15,6 +15,7 @@ int runHealthCommand(CommandContext& context) {
     if (args.size() > 1 || (args.size() == 1 && !(page = HealthDataWindow::pageNamed(args.at(0)))))
         throw UsageError{QStringLiteral("usage: health [access|sources|import]")};
     Fonts::registerBundledFonts();
+    Fonts::followDesktopTextSize();
     QQmlApplicationEngine engine;
     HealthDataWindow window(engine);
     if (!window.open(*page)) {

@@ -58,7 +58,7 @@ Item {
                     anchors.topMargin: 4
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: slot.modelData.label
-                    font.pixelSize: 11
+                    font: Fonts.rounded(8, 0)
                     color: Theme.secondaryText
                 }
             }
