@@ -9,7 +9,6 @@
 #include "container/InjectedValues.h"
 #include "host/AppThemeManager.h"
 #include "host/Fonts.h"
-#include "host/LocalizationManager.h"
 #include "host/healthdata/HealthDataWindow.h"
 #include "host/insights/VornAIFeature.h"
 #include "onboarding/HealthAccessSheet.h"
@@ -68,9 +67,6 @@ int runAppWindow(const GlobalOptions& options) {
     InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>(nullptr));
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
-    // Launching applies the stored language; `--language` outranks it for this run.
-    if (!options.language.isEmpty())
-        LocalizationManager::shared().setLanguage(options.language);
     SceneDelegate sceneDelegate;
 
     QQmlApplicationEngine engine;

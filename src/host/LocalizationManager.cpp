@@ -42,7 +42,7 @@ bool LocalizationManager::isRightToLeft() const {
 }
 
 void LocalizationManager::setLanguage(const QString& code) {
-    const QString language = code.isEmpty() ? QStringLiteral("en") : code;
+    const QString language = shippedLanguages().contains(code) ? code : QStringLiteral("en");
     if (language == languageCode_ && translator_)
         return;
     if (translator_) {
@@ -57,6 +57,11 @@ void LocalizationManager::setLanguage(const QString& code) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     emit languageChanged();
+}
+
+void LocalizationManager::overrideLanguage(const QString& code) {
+    languageOverride_ = code;
+    setLanguage(code);
 }
 
 } // namespace dv

@@ -35,6 +35,12 @@ public:
     // A language with no shipped translations shows the English texts.
     Q_INVOKABLE void setLanguage(const QString& code);
 
+    // The language the command line asked for: it outranks the stored language for this run,
+    // until the user chooses one. Empty when none was asked for.
+    QString languageOverride() const { return languageOverride_; }
+    void overrideLanguage(const QString& code);
+    void clearLanguageOverride() { languageOverride_.clear(); }
+
 signals:
     void languageChanged();
 
@@ -42,6 +48,7 @@ private:
     LocalizationManager();
 
     QString languageCode_ = QStringLiteral("en");
+    QString languageOverride_;
     std::unique_ptr<QTranslator> translator_;
 };
 

@@ -106,7 +106,7 @@ void applyGlobalOptions(const GlobalOptions& options) {
         InjectedValues::application().get()->setUserInterfaceIdiom(*options.idiom);
     AppThemeManager::shared().setForcedAppearance(options.appearance);
     if (!options.language.isEmpty())
-        LocalizationManager::shared().setLanguage(options.language);
+        LocalizationManager::shared().overrideLanguage(options.language);
 }
 
 bool commandOpensWindow(const QString& name) {

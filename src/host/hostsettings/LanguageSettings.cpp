@@ -28,12 +28,19 @@ void choose(const QString& code) {
         defaults->remove(storedKey);
     else
         defaults->set(storedKey, code);
+    // The user's own choice ends a language asked for on the command line.
+    LocalizationManager::shared().clearLanguageOverride();
     applyStoredLanguage();
 }
 
 void applyStoredLanguage() {
+    LocalizationManager& localization = LocalizationManager::shared();
+    if (!localization.languageOverride().isEmpty()) {
+        localization.setLanguage(localization.languageOverride());
+        return;
+    }
     const QString code = storedLanguage();
-    LocalizationManager::shared().setLanguage(code.isEmpty() ? systemLanguage() : code);
+    localization.setLanguage(code.isEmpty() ? systemLanguage() : code);
 }
 
 QString nativeName(const QString& code) {

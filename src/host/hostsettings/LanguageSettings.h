@@ -15,7 +15,8 @@ inline const QString storedKey = QStringLiteral("appLanguage");
 QString storedLanguage();
 // Stores the choice (empty: the system's) and switches the running app to it at once.
 void choose(const QString& code);
-// Switches to the stored choice; at launch, before any screen is built.
+// Switches to the stored choice (or to the command line's, while it holds); at launch, before any
+// screen is built.
 void applyStoredLanguage();
 // The language's name in itself, starting with a capital: "English", "Deutsch".
 QString nativeName(const QString& code);
