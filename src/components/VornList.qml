@@ -19,8 +19,9 @@ Flickable {
     function ensureVisible(item) {
         const top = item.mapToItem(column, 0, 0).y + column.y
         const bottom = top + item.height
-        if (top < contentY)
-            contentY = Math.max(0, top - 16)
+        // An item taller than the list shows its beginning.
+        if (top < contentY || bottom - top > height)
+            contentY = Math.max(0, Math.min(contentHeight - height, top - 16))
         else if (bottom > contentY + height)
             contentY = Math.min(contentHeight - height, bottom - height + 16)
     }

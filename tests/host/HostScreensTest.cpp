@@ -121,6 +121,16 @@ TEST_F(HostScreensTest, SettingsOpenLanguageAndAboutAndTheBackControlReturns) {
     EXPECT_EQ(ScreenHarness::accessible(screen.find("licenceRow0"))->role(), QAccessible::StaticText);
     snapshot("about");
     ASSERT_TRUE(waitUntil([&] { return screen.find("settingsView") == nullptr; })) << "About covers the settings";
+    // The licence text at the end is reached by Tab, which scrolls it into view.
+    QQuickItem* licenceText = screen.find("fontLicence");
+    ASSERT_NE(licenceText, nullptr);
+    QStringList chain;
+    for (int tab = 0; tab < 10 && !licenceText->hasActiveFocus(); ++tab) {
+        screen.key(Qt::Key_Tab);
+        chain << (screen.window()->activeFocusItem() ? screen.window()->activeFocusItem()->objectName() : "-");
+    }
+    EXPECT_TRUE(licenceText->hasActiveFocus()) << chain.join(",").toStdString();
+    EXPECT_GT(screen.find("aboutList")->property("contentY").toReal(), 0) << "the list scrolled to the focused text";
     screen.click(screen.find("backButton"));
     EXPECT_TRUE(waitUntil([&] { return screen.find("aboutView") == nullptr; }));
     EXPECT_NE(screen.find("settingsView"), nullptr);

@@ -57,6 +57,14 @@ TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStor
     LanguageSettings::applyStoredLanguage();
     EXPECT_EQ(LocalizationManager::shared().languageCode(), "de");
 
+    // A language asked for on the command line outranks the stored one until the user chooses.
+    LocalizationManager::shared().overrideLanguage(QStringLiteral("fr"));
+    LanguageSettings::applyStoredLanguage();
+    EXPECT_EQ(LocalizationManager::shared().languageCode(), "fr");
+    language->choose(1);
+    EXPECT_EQ(LocalizationManager::shared().languageCode(), "en");
+    EXPECT_EQ(LocalizationManager::shared().languageOverride(), "");
+
     language->choose(0);
     EXPECT_EQ(InjectedValues::userDefaults().get()->string(LanguageSettings::storedKey), std::nullopt);
     EXPECT_THAT(titles(*language).first().toStdString(), ::testing::EndsWith("*"));
@@ -95,27 +103,29 @@ TEST_F(HostSettingsTest, AppearanceChoicesAreAppliedStoredForTheNextRunAndTransl
 
 TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
     VornAppsSettingsCoordinator frame([] { return QList<HostAppSection>{}; });
-    ASSERT_EQ(frame.sections().size(), 3);
-    EXPECT_EQ(frame.sections().at(0).header, "Language");
-    EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "System");
-    EXPECT_EQ(frame.sections().at(1).header, "Appearance");
-    EXPECT_EQ(frame.sections().at(1).items.at(0).subtitle, "System");
-    EXPECT_EQ(frame.sections().at(2).items.at(0).title, "About Dorez Vorn");
+    ASSERT_EQ(frame.sections().size(), 2);
+    const QList<SettingsItem> preferences = frame.sections().at(0).items;
+    ASSERT_EQ(preferences.size(), 2);
+    EXPECT_EQ(preferences.at(0).title, "Language");
+    EXPECT_EQ(preferences.at(0).subtitle, "System");
+    EXPECT_EQ(preferences.at(1).title, "Appearance");
+    EXPECT_EQ(preferences.at(1).subtitle, "System");
+    EXPECT_EQ(frame.sections().at(1).items.at(0).title, "About Dorez Vorn");
 
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
     ASSERT_TRUE(navigator);
     frame.tapItem(frame.sections().at(0).items.at(0).id);
     EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
     qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(3);
-    EXPECT_EQ(frame.sections().at(0).header, "Sprache") << "the settings screen below follows the language";
+    EXPECT_EQ(frame.sections().at(0).items.at(0).title, "Sprache") << "the settings screen below follows the language";
     EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "Deutsch");
 
-    frame.tapItem(frame.sections().at(1).items.at(0).id);
+    frame.tapItem(frame.sections().at(0).items.at(1).id);
     EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
     qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(2);
-    EXPECT_EQ(frame.sections().at(1).items.at(0).subtitle, "Dunkel") << "the row names the new choice";
+    EXPECT_EQ(frame.sections().at(0).items.at(1).subtitle, "Dunkel") << "the row names the new choice";
 
-    frame.tapItem(frame.sections().at(2).items.at(0).id);
+    frame.tapItem(frame.sections().at(1).items.at(0).id);
     EXPECT_EQ(navigator->topScreen(), aboutScreen);
 }
 

@@ -42,7 +42,7 @@ TEST(SettingsFrameTest, SectionsAreOrderedByPositionAndRebuiltOnRefresh) {
         return QList<HostAppSection>{sectionAt(3, "app"), sectionAt(1, "account"), sectionAt(3, "app 2")};
     });
     EXPECT_EQ(builds, 1);
-    EXPECT_EQ(headers(frame), (QStringList{"account", "app", "app 2", "Language", "Appearance", "About"}))
+    EXPECT_EQ(headers(frame), (QStringList{"account", "app", "app 2", "", ""}))
         << "the host's own sections follow the app's";
 
     QSignalSpy changes(&frame, &VornAppsSettingsCoordinator::sectionsChanged);
@@ -52,7 +52,7 @@ TEST(SettingsFrameTest, SectionsAreOrderedByPositionAndRebuiltOnRefresh) {
 
     // What a view binds to.
     const QVariantList sections = frame.sectionList();
-    ASSERT_EQ(sections.size(), 6);
+    ASSERT_EQ(sections.size(), 5);
     const auto first = sections.at(0).value<SettingsSection>();
     EXPECT_EQ(first.header, "account");
     ASSERT_EQ(first.itemList().size(), 1);
@@ -116,7 +116,7 @@ TEST(SettingsFrameTest, ButtonPushesTheSettingsScreenAndHandsItsCoordinatorToThe
     EXPECT_EQ(navigation->screens, QStringList{"SettingsView"});
     EXPECT_EQ(presented, navigation->last<VornAppsSettingsCoordinator>());
     ASSERT_TRUE(presented);
-    EXPECT_EQ(headers(*presented), (QStringList{"app", "Language", "Appearance", "About"}));
+    EXPECT_EQ(headers(*presented), (QStringList{"app", "", ""}));
 }
 
 TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {

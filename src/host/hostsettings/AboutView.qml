@@ -61,8 +61,18 @@ ScreenPage {
                 wrapMode: Text.Wrap
                 font: Fonts.vornSubheadlineRegular
                 color: Theme.secondaryText
+                // Reached by Tab like the rows above, which scrolls the long text into view.
+                activeFocusOnTab: true
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.focusable: true
+
+                Rectangle {
+                    anchors { fill: parent; leftMargin: -16; rightMargin: -16 }
+                    z: -1
+                    visible: parent.activeFocus
+                    color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)
+                }
             }
         }
     }

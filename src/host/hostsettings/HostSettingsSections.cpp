@@ -15,7 +15,9 @@ namespace dv {
 namespace {
 
 // The stored choice first (empty: the system's), then the shipped languages.
-QStringList languageChoices() { return QStringList{QString()} + LocalizationManager::shippedLanguages(); }
+QStringList languageChoices() {
+    return QStringList{QString()} + LocalizationManager::shippedLanguages();
+}
 
 // The appearances in the order the screen lists them.
 constexpr AppThemeManager::Appearance appearances[] = {AppThemeManager::Appearance::system,
@@ -25,13 +27,13 @@ constexpr AppThemeManager::Appearance appearances[] = {AppThemeManager::Appearan
 QString appearanceTitle(AppThemeManager::Appearance appearance) {
     switch (appearance) {
     case AppThemeManager::Appearance::light:
-        return L10n::localizedString("Light", "appearance");
+        return L10n::localizedString(QT_TRANSLATE_NOOP3("DorezVorn", "Light", "appearance"));
     case AppThemeManager::Appearance::dark:
-        return L10n::localizedString("Dark");
+        return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Dark"));
     case AppThemeManager::Appearance::system:
         break;
     }
-    return L10n::localizedString("System");
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "System"));
 }
 
 SettingsItem navigationRow(const QString& title, const QString& subtitle, std::function<void()> onTap) {
@@ -49,13 +51,15 @@ SettingsItem navigationRow(const QString& title, const QString& subtitle, std::f
 
 std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel() {
     return std::make_unique<HostChoiceViewModel>(HostChoiceViewModel::Source{
-        [] { return L10n::localizedString("Language"); },
+        [] { return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Language")); },
         [] {
             const QString stored = LanguageSettings::storedLanguage();
             QList<HostChoice> choices;
             for (const QString& code : languageChoices()) {
                 HostChoice choice;
-                choice.title = code.isEmpty() ? L10n::localizedString("System") : LanguageSettings::nativeName(code);
+                choice.title = code.isEmpty()
+                                   ? L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "System"))
+                                   : LanguageSettings::nativeName(code);
                 choice.selected = code == stored;
                 choices.push_back(choice);
             }
@@ -67,7 +71,7 @@ std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel() {
 
 std::unique_ptr<HostChoiceViewModel> makeAppearanceChoiceViewModel() {
     return std::make_unique<HostChoiceViewModel>(HostChoiceViewModel::Source{
-        [] { return L10n::localizedString("Appearance"); },
+        [] { return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Appearance")); },
         [] {
             const AppThemeManager::Appearance stored = AppThemeManager::shared().appearance();
             QList<HostChoice> choices;
@@ -84,27 +88,30 @@ std::unique_ptr<HostChoiceViewModel> makeAppearanceChoiceViewModel() {
 }
 
 QList<SettingsSection> hostSettingsSections() {
+    // Each row names its screen, so the sections need no header of their own.
     const QString stored = LanguageSettings::storedLanguage();
-    SettingsSection language;
-    language.header = L10n::localizedString("Language");
-    language.items = {navigationRow(L10n::localizedString("Language"),
-                                    stored.isEmpty() ? L10n::localizedString("System") : LanguageSettings::nativeName(stored), [] {
-                                        InjectedValues::navigation().get()->push(hostChoiceScreen,
-                                                                                 makeLanguageChoiceViewModel());
-                                    })};
-    SettingsSection appearance;
-    appearance.header = L10n::localizedString("Appearance");
-    appearance.items = {navigationRow(L10n::localizedString("Appearance"),
-                                      appearanceTitle(AppThemeManager::shared().appearance()), [] {
-                                          InjectedValues::navigation().get()->push(hostChoiceScreen,
-                                                                                   makeAppearanceChoiceViewModel());
-                                      })};
+    SettingsSection preferences;
+    preferences.items = {
+        navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Language")),
+                      stored.isEmpty() ? L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "System"))
+                                       : LanguageSettings::nativeName(stored),
+                      [] {
+                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                                                                   makeLanguageChoiceViewModel());
+                      }),
+        navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Appearance")),
+                      appearanceTitle(AppThemeManager::shared().appearance()),
+                      [] {
+                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                                                                   makeAppearanceChoiceViewModel());
+                      }),
+    };
     SettingsSection about;
-    about.header = L10n::localizedString("About");
-    about.items = {navigationRow(L10n::localizedString("About Dorez Vorn"), QStringLiteral(DOREZVORN_VERSION), [] {
-        InjectedValues::navigation().get()->push(aboutScreen, std::make_unique<AboutViewModel>());
-    })};
-    return {language, appearance, about};
+    about.items = {navigationRow(
+        L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
+        QStringLiteral(DOREZVORN_VERSION),
+        [] { InjectedValues::navigation().get()->push(aboutScreen, std::make_unique<AboutViewModel>()); })};
+    return {preferences, about};
 }
 
 } // namespace dv
