@@ -64,8 +64,6 @@ ChartLayout chartLayout(const QList<BarChart::Item>& items, const BarChart::Sect
     return layout;
 }
 
-QVariantList ChartLayout::barList() const { return variantList(bars); }
-
 QVariantList ChartLayout::valueAxisList() const {
     return variantList(QList<AxisMark>(valueAxis.begin(), valueAxis.end()));
 }

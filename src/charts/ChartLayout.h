@@ -26,6 +26,8 @@ public:
     QList<QColor> colors;
     bool labelHidden = false; // the category label is drawn clear
     QString accessibilityLabel;
+
+    friend bool operator==(const BarMark&, const BarMark&) = default;
 };
 
 struct AxisMark {
@@ -46,7 +48,6 @@ inline constexpr double automaticBarShare = 0.6;
 
 struct ChartLayout {
     Q_GADGET
-    Q_PROPERTY(QVariantList bars READ barList)
     Q_PROPERTY(double cornerRadius MEMBER cornerRadius)
     Q_PROPERTY(QVariantList valueAxis READ valueAxisList)
     Q_PROPERTY(int goalSteps MEMBER goalSteps)
@@ -58,7 +59,6 @@ public:
     std::array<AxisMark, 3> valueAxis; // 0, half the goal and the goal, bottom to top
     int goalSteps = 0;                 // the top of the value axis
 
-    QVariantList barList() const;
     QVariantList valueAxisList() const;
     // A bar's width in a plot `plotWidth` wide: the fixed width, or its share of an even slot.
     Q_INVOKABLE double barWidthIn(double plotWidth) const;

@@ -26,6 +26,16 @@ Item {
         font: chart.axisFont
     }
 
+    // New bars start at the newest, unless the keys are on a bar that is still there.
+    function restartAtNewest() {
+        if (!(bars.itemAt(currentBar)?.activeFocus ?? false))
+            currentBar = bars.count - 1
+    }
+    Connections {
+        target: chart.vm
+        function onChartLayoutChanged() { chart.restartAtNewest() }
+    }
+
     function moveBy(step) {
         const next = Math.max(0, Math.min(bars.count - 1, currentBar + step))
         // The focus moves first; the bar that takes it becomes current (see onActiveFocusChanged).
@@ -43,12 +53,13 @@ Item {
             bottom: parent.bottom; bottomMargin: chart.categoryLabelHeight + 6
         }
 
+        // Always three lines: kept, with their marks read from each new layout.
         Repeater {
-            model: chart.layout.valueAxis
+            model: chart.layout.valueAxis.length
             delegate: Item {
-                required property var modelData
                 required property int index
-                readonly property real lineY: plot.height - chart.layout.heightOf(modelData.value, plot.height)
+                readonly property var mark: chart.layout.valueAxis[index]
+                readonly property real lineY: plot.height - chart.layout.heightOf(mark.value, plot.height)
                 width: plot.width
                 height: 1
 
@@ -65,7 +76,7 @@ Item {
                     objectName: "axisLabel" + parent.index
                     anchors { right: parent.left; rightMargin: 8 }
                     y: parent.lineY - height / 2
-                    text: parent.modelData.label
+                    text: parent.mark.label
                     color: Theme.secondaryText
                     font: chart.axisFont
                     Accessible.role: Accessible.StaticText
@@ -74,14 +85,15 @@ Item {
             }
         }
 
+        // The bar items stay across new layouts; a change of period only adds or removes the
+        // difference in number.
         Repeater {
             id: bars
-            model: chart.layout.bars
-            onModelChanged: chart.currentBar = count - 1
-            onCountChanged: chart.currentBar = count - 1
+            model: chart.vm.bars
+            onCountChanged: chart.restartAtNewest()
             delegate: Item {
                 id: slot
-                required property var modelData
+                required property var bar
                 required property int index
                 readonly property real slotWidth: plot.width / Math.max(1, bars.count)
                 objectName: "barSlot" + index
@@ -90,7 +102,7 @@ Item {
                 height: plot.height
                 activeFocusOnTab: index === chart.currentBar
                 Accessible.role: Accessible.ListItem
-                Accessible.name: modelData.accessibilityLabel
+                Accessible.name: bar.accessibilityLabel
                 Accessible.focusable: true
                 Accessible.selectable: true
                 Accessible.selected: index === chart.currentBar
@@ -113,7 +125,7 @@ Item {
                     objectName: "bar" + slot.index
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                     width: chart.layout.barWidthIn(plot.width)
-                    height: chart.layout.heightOf(slot.modelData.y, plot.height)
+                    height: chart.layout.heightOf(slot.bar.y, plot.height)
                     radius: chart.layout.cornerRadius
                     gradient: fill
                     Accessible.ignored: true
@@ -122,8 +134,8 @@ Item {
                     // without colours.
                     Gradient {
                         id: fill
-                        GradientStop { position: 1.0; color: slot.modelData.colors[0] ?? "transparent" }
-                        GradientStop { position: 0.0; color: slot.modelData.colors[slot.modelData.colors.length - 1] ?? "transparent" }
+                        GradientStop { position: 1.0; color: slot.bar.colors[0] ?? "transparent" }
+                        GradientStop { position: 0.0; color: slot.bar.colors[slot.bar.colors.length - 1] ?? "transparent" }
                     }
                 }
 
@@ -135,8 +147,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     fontSizeMode: Text.HorizontalFit
                     minimumPointSize: 4
-                    text: slot.modelData.name
-                    color: slot.modelData.labelHidden ? "transparent" : Theme.secondaryText
+                    text: slot.bar.name
+                    color: slot.bar.labelHidden ? "transparent" : Theme.secondaryText
                     font: chart.axisFont
                     Accessible.ignored: true
                 }

@@ -17,11 +17,13 @@ HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
     barChartItems_ = initial.barChartItems;
     barChartSection_ = initial.barChartSection;
     showsEmptyState_ = initial.showsEmptyState;
+    bars_.setBars(chartLayout().bars);
 
     cancellables_.push_back(goalObserver_->goalPublisher().sink(
         [this](Goal goal) {
             currentGoal_ = goal;
             emit currentGoalChanged();
+            publishLayout();
         },
         {.context = this}));
     cancellables_.push_back(healthKitManager_->stepsForCurrentRecordTypeSubject().sink(
@@ -30,9 +32,6 @@ HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
             rebuildChart();
         },
         {.context = this, .receiveOnMain = true}));
-    for (auto changed : {&HistoryChartViewModel::barChartItemsChanged, &HistoryChartViewModel::barChartSectionChanged,
-                         &HistoryChartViewModel::currentGoalChanged})
-        connect(this, changed, this, &HistoryChartViewModel::chartLayoutChanged);
     // Labels and spoken texts follow the app language without a new query.
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HistoryChartViewModel::rebuildChart, Qt::QueuedConnection);
@@ -53,13 +52,19 @@ ChartLayout HistoryChartViewModel::chartLayout() const {
 void HistoryChartViewModel::rebuildChart() {
     const ChartContent content = chartContent(latestRecords_, healthKitManager_->lastSentCategory(), currentGoal_,
                                               InjectedValues::clock().get()->now());
-    // Published in this order: the axis, the bars, then the empty state.
+    // Published in this order: the axis, the bars, their layout (once for both), then the empty state.
     barChartSection_ = content.barChartSection;
     emit barChartSectionChanged();
     barChartItems_ = content.barChartItems;
     emit barChartItemsChanged();
+    publishLayout();
     showsEmptyState_ = content.showsEmptyState;
     emit showsEmptyStateChanged();
+}
+
+void HistoryChartViewModel::publishLayout() {
+    bars_.setBars(chartLayout().bars);
+    emit chartLayoutChanged();
 }
 
 } // namespace dv

@@ -3,6 +3,7 @@
 #include "activity/Goal.h"
 #include "activity/StepRecord.h"
 #include "charts/BarChart.h"
+#include "charts/ChartBarModel.h"
 #include "charts/ChartLayout.h"
 #include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
@@ -32,6 +33,7 @@ class HistoryChartViewModel : public QObject {
     Q_PROPERTY(int goalSteps READ goalSteps NOTIFY currentGoalChanged)
     Q_PROPERTY(bool usesNumericLabels READ usesNumericLabels NOTIFY barChartItemsChanged)
     Q_PROPERTY(dv::ChartLayout chartLayout READ chartLayout NOTIFY chartLayoutChanged)
+    Q_PROPERTY(dv::ChartBarModel* bars READ bars CONSTANT)
 
 public:
     explicit HistoryChartViewModel(QObject* parent = nullptr);
@@ -47,6 +49,8 @@ public:
     bool usesNumericLabels() const;
     // What the chart draws: bars on the goal's scale, their widths and corners, the value axis.
     ChartLayout chartLayout() const;
+    // The layout's bars, updated in place with each new layout.
+    ChartBarModel* bars() { return &bars_; }
     // The data source of the inner chart view: this model.
     Q_INVOKABLE dv::HistoryChartViewModel* chartDataSource() { return this; }
 
@@ -59,6 +63,7 @@ signals:
 
 private:
     void rebuildChart();
+    void publishLayout();
 
     Injected<GoalObserving> goalObserver_;
     Injected<HealthKitManager> healthKitManager_;
@@ -67,6 +72,7 @@ private:
     BarChart::SectionNames barChartSection_;
     bool showsEmptyState_ = false;
     std::optional<QList<StepRecord>> latestRecords_;
+    ChartBarModel bars_;
     Cancellables cancellables_;
 };
 

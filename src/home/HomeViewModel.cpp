@@ -182,7 +182,8 @@ void HomeViewModel::checkGoalAchievement() {
         setConfettiCounter(confettiCounter_ + 1);
         storage_->set(StoredKeys::confettiShown, true);
         analytics_->trackEvent(AnalyticsEvent::goalAchieved);
-    } else {
+    } else if (!storage_->object(StoredKeys::confettiShown)) {
+        // Each save waits for the disk; a false already stored stays as it is.
         storage_->set(StoredKeys::confettiShown, false);
     }
     storage_->set(StoredKeys::progressdate, now);

@@ -163,6 +163,49 @@ TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
     }
 }
 
+// A change of period keeps the bar items the two periods share and redraws them; the longer
+// period's extra bars come and go.
+TEST(HistoryChartView, ANewPeriodRedrawsTheBarItemsItKeeps) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    addMarchMornings(health, 1, 15, 400);
+    ChartScreen chart(health, StepRecord::Category::weekly);
+    const auto shownLabels = [&] {
+        QStringList labels;
+        while (QQuickItem* label = chart.screen.find(QStringLiteral("barLabel%1").arg(labels.size())))
+            labels << label->property("text").toString();
+        return labels;
+    };
+    const auto barNames = [&] {
+        QStringList names;
+        for (const BarChart::Item& item : chart.chart.barChartItems())
+            names << item.name;
+        return names;
+    };
+    const auto show = [&](StepRecord::Category category) {
+        health.manager().setLastSentCategory(category);
+        health.loadRecords(category);
+        HealthFixture::settle();
+    };
+    ASSERT_EQ(shownLabels().size(), 7);
+    QQuickItem* firstSlot = chart.slot(0);
+    const double weeklyHeight = chart.bar(6)->height();
+
+    show(StepRecord::Category::monthly);
+    ASSERT_EQ(barNames().size(), 15);
+    EXPECT_EQ(shownLabels(), barNames());
+    EXPECT_EQ(chart.slot(0), firstSlot) << "the first bar item is kept";
+    EXPECT_NEAR(chart.bar(0)->height(), chart.plotHeight() * 0.05, 0.01) << "400 steps on the 5 % floor";
+    EXPECT_NEAR(chart.bar(14)->height(), chart.plotHeight() * 0.6, 0.01) << "6,000 steps";
+    EXPECT_NEAR(chart.bar(14)->width(), chart.plotWidth() / 15 * 0.6, 0.01);
+
+    show(StepRecord::Category::weekly);
+    EXPECT_EQ(shownLabels(), barNames());
+    ASSERT_EQ(shownLabels().size(), 7);
+    EXPECT_EQ(chart.slot(0), firstSlot);
+    EXPECT_EQ(chart.bar(6)->height(), weeklyHeight);
+    EXPECT_NEAR(chart.bar(6)->width(), chart.plotWidth() / 7 * 0.6, 0.01);
+}
+
 TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     ChartScreen chart(health, StepRecord::Category::monthly);

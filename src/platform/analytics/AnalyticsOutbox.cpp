@@ -79,9 +79,11 @@ std::optional<sqlite::Error> AnalyticsOutbox::open() {
     try {
         // Another process (the command line) may hold the lock briefly.
         auto connection = std::make_unique<sqlite::Connection>(filePath_, std::chrono::seconds(5));
-        // WAL with full synchronisation: a commit is on disk when it returns, and readers in
-        // other processes never block the writer.
-        connection->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+        // WAL: a commit is in the log when it returns, so it outlives the process, and readers in
+        // other processes never block the writer. The log is synced at checkpoints, not at every
+        // commit: an event costs its caller no wait for the disk (only a crash of the whole
+        // system may lose the last few).
+        connection->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
         connection->exec(schema);
         connection->exec("SELECT count(*) FROM events; SELECT count(*) FROM state;");
         connection_ = std::move(connection);

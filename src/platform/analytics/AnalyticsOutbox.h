@@ -25,7 +25,7 @@ struct RecordedEvent {
 };
 
 // The durable record of accepted analytics events: a SQLite database in the profile. Every append
-// is committed to disk before it returns, so an accepted event survives the process being killed.
+// is committed before it returns, so an accepted event survives the process being killed.
 // Holds at most `capacity` events; the oldest go first and are counted. Also keeps the client's
 // small state (ids, switches) under text keys. A file that is not a readable database is set
 // aside and a new one started. Safe to use from several threads and processes.
