@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -95,6 +96,16 @@ TEST_F(HealthDataWindowTest, SettingsAndHealthUrlsOpenTheWindowOnItsPages) {
     EXPECT_TRUE(application->open(QUrl("x-apple-health://")));
     ASSERT_NE(controller.window(), nullptr);
     EXPECT_EQ(controller.model()->currentPage(), 0);
+}
+
+TEST(HealthDataWindowLifetimeTest, GoingWithAnOpenWindowIsNoClose) {
+    HealthFixture health;
+    QQmlEngine engine;
+    auto controller = std::make_unique<HealthDataWindow>(engine);
+    ASSERT_TRUE(controller->open(HealthDataWindow::Page::access));
+    QSignalSpy closes(controller.get(), &HealthDataWindow::closed);
+    controller.reset();
+    EXPECT_EQ(closes.count(), 0);
 }
 
 TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnswer) {

@@ -41,6 +41,15 @@ bool waitForExposed(QQuickWindow* window) {
     return waitUntil([window] { return window->isExposed(); });
 }
 
+// The software renderer keeps the texture of a picture QML's picture cache holds, and deletes it
+// only in a frame drawn after the cache let the picture go; at exit neither happens, and the
+// texture and its pixels are lost with the render context. Empties the cache, then draws that frame.
+void releaseCachedPictures() {
+    QQuickWindow window;
+    window.releaseResources();
+    window.grabWindow();
+}
+
 } // namespace
 
 ScreenHarness::ScreenHarness() : engine_(std::make_unique<QQmlApplicationEngine>()) {
@@ -69,6 +78,7 @@ ScreenHarness::~ScreenHarness() {
     // or a running animation of theirs writes through a dead engine.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
+    releaseCachedPictures();
     qInstallMessageHandler(previousHandler_);
     currentHarness() = nullptr;
     expectNoWarnings();

@@ -30,7 +30,12 @@ std::optional<HealthDataWindow::Page> HealthDataWindow::pageNamed(const QString&
 
 HealthDataWindow::HealthDataWindow(QQmlEngine& engine, QObject* parent) : QObject(parent), engine_(engine) {}
 
-HealthDataWindow::~HealthDataWindow() { delete window_.data(); }
+HealthDataWindow::~HealthDataWindow() {
+    // ~QWindow hides the window after its QQuickWindow part is gone; that is no close by the user.
+    if (window_)
+        window_->disconnect(this);
+    delete window_.data();
+}
 
 HealthDataWindowModel* HealthDataWindow::model() const { return model_; }
 
