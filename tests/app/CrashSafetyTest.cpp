@@ -173,9 +173,14 @@ TEST(KilledWriters, TheOutboxKeepsEveryAcceptedEventWholeAndInOrder) {
         AnalyticsOutbox outbox(path);
         ASSERT_TRUE(outbox.isOpen()) << "round " << round;
         const std::vector<RecordedEvent> events = outbox.after(0);
-        EXPECT_GE(static_cast<int>(events.size()), accepted) << "round " << round;
+        // A fast writer can pass the capacity, which pushes the oldest out: what is kept follows
+        // on without a gap and reaches at least the last accepted event.
+        const int first = events.empty() ? 0 : events.front().parameters.value("index").toInt();
+        EXPECT_GE(first + static_cast<int>(events.size()), accepted) << "round " << round;
+        EXPECT_TRUE(first == 0 || events.size() == AnalyticsOutbox::defaultCapacity) << "round " << round;
         for (std::size_t index = 0; index < events.size(); ++index)
-            EXPECT_EQ(events[index].parameters.value("index").toInt(), static_cast<int>(index)) << "round " << round;
+            EXPECT_EQ(events[index].parameters.value("index").toInt(), first + static_cast<int>(index))
+                << "round " << round;
         RecordedEvent next;
         next.name = QStringLiteral("After_Kill");
         next.time = QDateTime::currentDateTimeUtc();
