@@ -40,8 +40,6 @@ qreal Fonts::textScaleFor(const QFont& desktopFont) {
     return std::clamp(desktopFont.pointSizeF() / desktopBodyPointSize, qreal(1), largestTextScale);
 }
 
-qreal Fonts::textScale() { return currentTextScale; }
-
 void Fonts::setTextScale(qreal scale) { currentTextScale = scale; }
 
 QFont Fonts::vornBodyRegular() { return textFont(17, QFont::Normal); }

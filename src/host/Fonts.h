@@ -34,7 +34,6 @@ public:
     // Sets the text scale from the application's font, which the platform takes from the desktop;
     // call before the first screen is built.
     static void followDesktopTextSize();
-    static qreal textScale();
     static void setTextScale(qreal scale);
 
     static QFont vornBodyRegular();
