@@ -5,8 +5,7 @@
 #include "host/VornDatabase.h"
 #include "host/VornInjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
-
-#include <QtConcurrent/QtConcurrentRun>
+#include "platform/concurrency/Tasks.h"
 
 namespace dv {
 
@@ -15,7 +14,7 @@ QFuture<void> configureAnalyticsAtStartup() {
     client->configure();
     client->setLoggerLevel(AnalyticsLoggerLevel::error);
     VornInjected::Values::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>());
-    return QtConcurrent::run([client] {
+    return detachedTask([client] {
         auto& database = VornDatabase::shared();
         const auto profile = database.getCurrentUserProfile([&database] { return database.userIdFromJWT(); });
         if (profile)
