@@ -3,8 +3,10 @@
 #include "container/InjectedValues.h"
 #include "host/L10n.h"
 #include "host/LocalizationManager.h"
+#include "platform/concurrency/Tasks.h"
 
 #include <QJSEngine>
+#include <QPointer>
 
 namespace dv {
 
@@ -24,9 +26,12 @@ HealthAccessSheet* HealthAccessSheet::create(QQmlEngine*, QJSEngine*) {
 }
 
 void HealthAccessSheet::prompt(const std::vector<QuantityType>& types, AnswerHandler answer) {
-    QMetaObject::invokeMethod(this, [this, request = Request{types, std::move(answer)}]() mutable {
-        enqueue(std::move(request));
-    }, Qt::QueuedConnection);
+    // Asked from the store's pool thread: the request goes over through runOnMain, which tells the
+    // thread sanitizer of the hand-over.
+    runOnMain([sheet = QPointer(this), request = Request{types, std::move(answer)}]() mutable {
+        if (sheet)
+            sheet->enqueue(std::move(request));
+    });
 }
 
 QString HealthAccessSheet::title(QuantityType type) {
