@@ -60,11 +60,13 @@ void AppDelegate::startHost(const QVariantMap& launchOptions) {
         if (!manager)
             return;
         manager->setAppInfo(Constants::displayName(), API::configurationValue(API::appIdKey));
-        manager->startAnalyticsServerReporting(API::configurationValue(API::appIdKey),
-                                               API::configurationValue(API::analyticsServerBaseUrlKey),
-                                               [](const QString& userId) {
-                                                   InjectedValues::analyticsClient().get()->setUserID(userId);
-                                               });
+        // The request loads the TLS stack and the system's certificates: not before the window shows.
+        InjectedValues::application().get()->afterFirstFrame([weakUserManager] {
+            if (const auto stillThere = weakUserManager.lock())
+                stillThere->startAnalyticsServerReporting(
+                    API::configurationValue(API::appIdKey), API::configurationValue(API::analyticsServerBaseUrlKey),
+                    [](const QString& userId) { InjectedValues::analyticsClient().get()->setUserID(userId); });
+        });
     });
 }
 

@@ -54,6 +54,9 @@ void SceneDelegate::willConnect(QQuickWindow* window, const SceneConnectionOptio
     };
     container.start(window);
 
+    connect(window, &QQuickWindow::frameSwapped, this, [] { InjectedValues::application().get()->firstFrameShown(); },
+            Qt::SingleShotConnection);
+
     activation_ = InjectedValues::application().get()->applicationStatePublisher().sink(
         [this](ApplicationState state) {
             if (state == ApplicationState::active)

@@ -214,7 +214,10 @@ TEST_F(LaunchSequenceTest, TheAnalyticsServersUserIdBecomesTheAnalyticsUserId) {
     InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus()));
     useBundle(server.url(QStringLiteral("/reporting/")).toString());
     launch();
+    test::processEvents();
+    EXPECT_TRUE(server.requests().isEmpty()) << "the request waits for the window's first frame";
 
+    InjectedValues::application().get()->firstFrameShown();
     ASSERT_TRUE(waitUntil([&] { return client().userID().has_value(); }));
     EXPECT_EQ(client().userID(), "user-42");
     ASSERT_EQ(server.requests().size(), 1);
@@ -262,6 +265,7 @@ TEST_F(LaunchSequenceTest, WithoutAUsableAnswerTheUserIdStaysUnset) {
     gone.stop();
     useBundle(gone.url(QString()).toString());
     launch();
+    InjectedValues::application().get()->firstFrameShown();
     EXPECT_EQ(*log, (QStringList{"initialize", "startObservingSteps"}));
     test::processEvents();
     EXPECT_EQ(client().userID(), std::nullopt);

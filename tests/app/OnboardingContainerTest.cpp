@@ -121,6 +121,15 @@ TEST_F(OnboardingContainerTest, TheWelcomePageShowsOncePerProfileAndTheSwapLoads
     EXPECT_TRUE(again.warnings.isEmpty()) << qPrintable(again.warnings.join('\n'));
 }
 
+TEST_F(OnboardingContainerTest, WorkHeldForTheFirstFrameRunsOnceTheWindowHasDrawnIt) {
+    bool ran = false;
+    InjectedValues::application().get()->afterFirstFrame([&ran] { ran = true; });
+    AppRun run;
+    ASSERT_NE(run.window, nullptr);
+    EXPECT_FALSE(ran) << "nothing is drawn before the event loop runs";
+    EXPECT_TRUE(waitUntil([&] { return ran; }));
+}
+
 TEST_F(OnboardingContainerTest, TheContinueButtonIsAnAccessibleFocusedButtonForEveryInput) {
     AppRun run;
     ASSERT_TRUE(run.activate());

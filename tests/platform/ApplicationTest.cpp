@@ -35,6 +35,26 @@ TEST(ApplicationTest, ActiveExactlyWhileAWindowOfTheAppHasTheFocus) {
                                    ApplicationState::background}));
 }
 
+TEST(ApplicationTest, WorkAfterTheFirstFrameWaitsForItThenRunsInOrder) {
+    Application application(test::noSessionBus());
+    QStringList ran;
+    application.afterFirstFrame([&] { ran << "first"; });
+    application.afterFirstFrame([&] {
+        ran << "second";
+        application.afterFirstFrame([&] { ran << "deferred from held work"; });
+    });
+    test::processEvents();
+    EXPECT_TRUE(ran.isEmpty());
+
+    application.firstFrameShown();
+    EXPECT_EQ(ran, (QStringList{"first", "second"}));
+    application.firstFrameShown();
+    application.afterFirstFrame([&] { ran << "later"; });
+    EXPECT_EQ(ran.size(), 2) << "work after the frame runs on the next turn, not inside the caller";
+    test::processEvents();
+    EXPECT_EQ(ran, (QStringList{"first", "second", "deferred from held work", "later"}));
+}
+
 TEST(ApplicationTest, IdiomFollowsTheScreensDiagonalUnlessOverridden) {
     struct Case {
         QSizeF millimetres;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
+#include <utility>
 
 namespace dv {
 
@@ -57,6 +58,22 @@ void Application::markAsPlatformWindow(QWindow* window) { window->setProperty(pl
 
 AnyPublisher<ApplicationState> Application::applicationStatePublisher() const {
     return stateSubject_.eraseToAnyPublisher();
+}
+
+void Application::afterFirstFrame(std::function<void()> work) {
+    if (firstFrameShown_)
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    else
+        afterFirstFrame_.push_back(std::move(work));
+}
+
+void Application::firstFrameShown() {
+    if (firstFrameShown_)
+        return;
+    firstFrameShown_ = true;
+    // The work may defer more; it then goes through the event loop.
+    for (auto& work : std::exchange(afterFirstFrame_, {}))
+        work();
 }
 
 void Application::followFocus(QWindow* window) {

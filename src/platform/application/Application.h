@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QSizeF>
 #include <QUrl>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWindow;
 
@@ -65,6 +67,13 @@ public:
     // Phone below 7 inches diagonal, tablet below 13, desktop from there or when the size is unknown.
     static UserInterfaceIdiom idiomForScreenSize(const QSizeF& millimetres);
 
+    // Launch work that the first frame need not wait for (a server request and the TLS set-up it
+    // loads): held until firstFrameShown(), then run in order. Once the frame is shown, work runs on
+    // the next turn of the event loop. Main thread only.
+    void afterFirstFrame(std::function<void()> work);
+    // The app's window has drawn its first frame; what afterFirstFrame() held runs now.
+    void firstFrameShown();
+
 signals:
     // Someone asked for the Health data window, where the user reviews access, sources and imports.
     void healthDataWindowRequested();
@@ -79,6 +88,8 @@ private:
     CurrentValueSubject<ApplicationState> stateSubject_{ApplicationState::background};
     QMetaObject::Connection focusWindowDestroyed_;
     std::optional<UserInterfaceIdiom> idiomOverride_;
+    bool firstFrameShown_ = false;
+    std::vector<std::function<void()>> afterFirstFrame_;
 };
 
 } // namespace dv
