@@ -32,9 +32,11 @@ namespace dv {
 namespace {
 
 std::mutex registryMutex;
+// Lives for the process, like the members: a pool task may still enrol a member while the program
+// exits, and must not find the list already destroyed.
 std::vector<std::function<void()>>& resetters() {
-    static std::vector<std::function<void()>> list;
-    return list;
+    static auto* list = new std::vector<std::function<void()>>;
+    return *list;
 }
 
 // Makes the backing of one member and enrols it for resetAll().

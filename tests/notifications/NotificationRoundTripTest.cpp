@@ -7,6 +7,7 @@
 #include "support/PrivateSessionBus.h"
 #include "support/RecordingLinks.h"
 #include "support/TestProfile.h"
+#include "support/ThreadSanitizer.h"
 
 #include <QJsonDocument>
 #include <QQuickWindow>
@@ -24,6 +25,8 @@ using test::waitUntil;
 class NotificationRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (test::underThreadSanitizer())
+            GTEST_SKIP() << test::processStartBlindsThreadSanitizer;
         if (!bus_.isRunning())
             GTEST_SKIP() << "dbus-daemon is not available";
         server_.emplace(bus_.connect(QStringLiteral("notification-server")));

@@ -4,6 +4,7 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/HealthImport.h"
 #include "support/TestProfile.h"
+#include "support/ThreadSanitizer.h"
 
 #include <QFile>
 #include <QProcess>
@@ -298,6 +299,8 @@ TEST_F(Import, CsvReadsQuotesUnitsUserEntriesAndLocalTimes) {
 }
 
 TEST_F(Import, AWriteKilledBeforeItsCommitLeavesTheStoreAsItWas) {
+    if (test::underThreadSanitizer())
+        GTEST_SKIP() << test::processStartBlindsThreadSanitizer;
     store.save({sample(steps(), "2024-03-14T10:00:00Z", "2024-03-14T10:10:00Z", 600, "Watch", "Watch")});
 
     // An import's writer, killed once its samples are in the open transaction.
