@@ -24,7 +24,7 @@ Item {
     property real radius: 300
     property int repetitions: 0
     property real repetitionInterval: 1
-    readonly property alias idle: system.empty
+    readonly property bool idle: !pieces.item || pieces.item.empty
     // How many bursts were fired; each increase of `counter` adds one.
     property int burstCount: 0
 
@@ -41,7 +41,7 @@ Item {
 
     function burst() {
         burstCount += 1
-        emitter.burst(pieceCount)
+        throwPieces()
         if (repetitions > 0) {
             repeatTimer.left = repetitions
             repeatTimer.start()
@@ -54,81 +54,109 @@ Item {
         interval: confetti.repetitionInterval * 1000
         repeat: true
         onTriggered: {
-            emitter.burst(confetti.pieceCount)
+            confetti.throwPieces()
             if (--left <= 0)
                 stop()
         }
     }
 
-    ParticleSystem {
-        id: system
+    function throwPieces() {
+        pieces.active = true
+        pieces.item.emitter.burst(pieceCount)
+    }
+
+    // Unless a burst came meanwhile or another is due.
+    function putPiecesAway() {
+        if (pieces.item && pieces.item.empty && !repeatTimer.running)
+            pieces.active = false
+    }
+
+    // A particle system advances on every frame, with or without pieces, and so keeps the window
+    // drawing: it exists only from a burst until its last piece is gone.
+    Loader {
+        id: pieces
+        objectName: "confettiPieces"
         anchors.fill: parent
-    }
+        active: false
+        sourceComponent: Item {
+            readonly property alias emitter: emitter
+            readonly property alias empty: system.empty
 
-    // Thrown out to about `radius`, then gravity carries the pieces `fallHeight` down.
-    Emitter {
-        id: emitter
-        system: system
-        anchors.centerIn: parent
-        width: 1
-        height: 1
-        enabled: false
-        lifeSpan: 2600
-        size: confetti.pieceSize
-        velocity: AngleDirection {
-            angle: -(confetti.openingAngle + confetti.closingAngle) / 2
-            angleVariation: (confetti.closingAngle - confetti.openingAngle) / 2
-            magnitude: Math.sqrt(2 * gravity.magnitude * confetti.radius)
-            magnitudeVariation: magnitude / 3
-        }
-    }
-
-    Gravity {
-        id: gravity
-        system: system
-        angle: 90
-        magnitude: confetti.fallHeight
-    }
-
-    ItemParticle {
-        system: system
-        fade: confetti.fadesOut
-        delegate: Item {
-            id: piece
-            property int index: 0
-            Component.onCompleted: index = confetti.nextPiece++
-            readonly property string shape: confetti.shapes[index % confetti.shapes.length]
-            readonly property color tint: confetti.colors[index % confetti.colors.length]
-            width: confetti.pieceSize
-            height: confetti.pieceSize
-            opacity: confetti.pieceOpacity
-            rotation: (index * 47) % 360
-
-            Rectangle {
-                visible: piece.shape !== "triangle" && piece.shape !== "roundedCross"
-                anchors.centerIn: parent
-                width: parent.width
-                height: piece.shape === "slimRectangle" ? parent.height / 3 : parent.height
-                radius: piece.shape === "circle" ? width / 2 : 1
-                color: piece.tint
-            }
-            Shape {
-                visible: piece.shape === "triangle"
+            ParticleSystem {
+                id: system
                 anchors.fill: parent
-                ShapePath {
-                    strokeColor: "transparent"
-                    fillColor: piece.tint
-                    startX: piece.width / 2; startY: 0
-                    PathLine { x: piece.width; y: piece.height }
-                    PathLine { x: 0; y: piece.height }
-                    PathLine { x: piece.width / 2; y: 0 }
+                onEmptyChanged: {
+                    if (empty)
+                        Qt.callLater(confetti.putPiecesAway)
                 }
             }
-            Item {
-                visible: piece.shape === "roundedCross"
-                anchors.fill: parent
-                Rectangle { anchors.centerIn: parent; width: parent.width; height: parent.height / 3; radius: height / 2; color: piece.tint }
-                Rectangle { anchors.centerIn: parent; width: parent.width / 3; height: parent.height; radius: width / 2; color: piece.tint }
+
+            // Thrown out to about `radius`, then gravity carries the pieces `fallHeight` down.
+            Emitter {
+                id: emitter
+                system: system
+                anchors.centerIn: parent
+                width: 1
+                height: 1
+                enabled: false
+                lifeSpan: 2600
+                size: confetti.pieceSize
+                velocity: AngleDirection {
+                    angle: -(confetti.openingAngle + confetti.closingAngle) / 2
+                    angleVariation: (confetti.closingAngle - confetti.openingAngle) / 2
+                    magnitude: Math.sqrt(2 * gravity.magnitude * confetti.radius)
+                    magnitudeVariation: magnitude / 3
+                }
+            }
+
+            Gravity {
+                id: gravity
+                system: system
+                angle: 90
+                magnitude: confetti.fallHeight
+            }
+
+            ItemParticle {
+                system: system
+                fade: confetti.fadesOut
+                delegate: Item {
+                    id: piece
+                    property int index: 0
+                    Component.onCompleted: index = confetti.nextPiece++
+                    readonly property string shape: confetti.shapes[index % confetti.shapes.length]
+                    readonly property color tint: confetti.colors[index % confetti.colors.length]
+                    width: confetti.pieceSize
+                    height: confetti.pieceSize
+                    opacity: confetti.pieceOpacity
+                    rotation: (index * 47) % 360
+
+                    Rectangle {
+                        visible: piece.shape !== "triangle" && piece.shape !== "roundedCross"
+                        anchors.centerIn: parent
+                        width: parent.width
+                        height: piece.shape === "slimRectangle" ? parent.height / 3 : parent.height
+                        radius: piece.shape === "circle" ? width / 2 : 1
+                        color: piece.tint
+                    }
+                    Shape {
+                        visible: piece.shape === "triangle"
+                        anchors.fill: parent
+                        ShapePath {
+                            strokeColor: "transparent"
+                            fillColor: piece.tint
+                            startX: piece.width / 2; startY: 0
+                            PathLine { x: piece.width; y: piece.height }
+                            PathLine { x: 0; y: piece.height }
+                            PathLine { x: piece.width / 2; y: 0 }
+                        }
+                    }
+                    Item {
+                        visible: piece.shape === "roundedCross"
+                        anchors.fill: parent
+                        Rectangle { anchors.centerIn: parent; width: parent.width; height: parent.height / 3; radius: height / 2; color: piece.tint }
+                        Rectangle { anchors.centerIn: parent; width: parent.width / 3; height: parent.height; radius: width / 2; color: piece.tint }
+                    }
+                }
             }
         }
     }

@@ -184,6 +184,11 @@ TEST(HomeView, ReachingTheGoalFiresOneBurstPerIncrease) {
     ASSERT_EQ(screen.home.confettiCounter(), 1);
     EXPECT_EQ(confetti->property("burstCount").toInt(), 1);
     EXPECT_TRUE(test::waitUntil([&] { return !confetti->property("idle").toBool(); }));
+    // Once the pieces are gone the particles go too: a particle system would keep the window drawing.
+    const QQuickItem* pieces = screen.find("confettiPieces");
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return !pieces->property("active").toBool(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(confetti->property("idle").toBool());
 
     screen.home.onAppear();
     HealthFixture::settle();
