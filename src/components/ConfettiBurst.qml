@@ -65,7 +65,7 @@ Item {
         pieces.item.emitter.burst(pieceCount)
     }
 
-    // Unless a burst came meanwhile or another is due.
+    // Drops the particles once the last piece is gone, unless a burst came meanwhile or another is due.
     function putPiecesAway() {
         if (pieces.item && pieces.item.empty && !repeatTimer.running)
             pieces.active = false
