@@ -153,10 +153,15 @@ TEST(HealthMilestones, TheObserverMovesToTheNextDayAtMidnight) {
     health.clock().setNow(test::at("2024-03-16T01:00:00+01:00"));
 
     ASSERT_TRUE(waitUntil([&] { return manager.stepsObserverQuery() != firstDay; }));
-    HealthFixture::settle();  // the new observer's first check is done before the steps arrive
+    HealthFixture::settle();
     health.addSteps("2024-03-16T00:10:00+01:00", "2024-03-16T00:40:00+01:00", 5000);
-    ASSERT_TRUE(waitUntil([&] { return health.notifications().addedRequests().size() == 1; }));
-    EXPECT_EQ(health.notifications().addedRequests().last().content.body, QStringLiteral("Half is done"));
+    // The new observer's first delivery runs on the store's own threads; when it comes after the
+    // write it sees the same 5000 steps as the write's delivery, and the milestone is posted twice.
+    ASSERT_TRUE(waitUntil([&] { return !health.notifications().addedRequests().isEmpty(); }));
+    HealthFixture::settle();
+    for (const auto& request : health.notifications().addedRequests())
+        EXPECT_EQ(request.content.body, QStringLiteral("Half is done"));
+    EXPECT_EQ(health.notifications().pendingRequests().size(), 1);
 
     // Switching reading off ends the renewals with the observer.
     manager.setAppleHealthReading(false);
