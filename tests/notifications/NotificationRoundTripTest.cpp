@@ -25,7 +25,7 @@ using test::waitUntil;
 class NotificationRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (test::underThreadSanitizer())
+        if (builtWithThreadSanitizer())
             GTEST_SKIP() << test::processStartBlindsThreadSanitizer;
         if (!bus_.isRunning())
             GTEST_SKIP() << "dbus-daemon is not available";

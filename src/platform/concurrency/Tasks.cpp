@@ -1,6 +1,7 @@
 #include "platform/concurrency/Tasks.h"
 
 #include "platform/concurrency/Continuation.h"
+#include "platform/concurrency/ThreadSanitizer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,14 +11,6 @@
 #include <QThreadPool>
 
 #include <memory>
-
-#if defined(__SANITIZE_THREAD__)
-#define DOREZVORN_TSAN 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define DOREZVORN_TSAN 1
-#endif
-#endif
 
 #ifdef DOREZVORN_TSAN
 extern "C" void __tsan_acquire(void* address);

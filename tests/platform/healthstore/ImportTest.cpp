@@ -299,7 +299,7 @@ TEST_F(Import, CsvReadsQuotesUnitsUserEntriesAndLocalTimes) {
 }
 
 TEST_F(Import, AWriteKilledBeforeItsCommitLeavesTheStoreAsItWas) {
-    if (test::underThreadSanitizer())
+    if (builtWithThreadSanitizer())
         GTEST_SKIP() << test::processStartBlindsThreadSanitizer;
     store.save({sample(steps(), "2024-03-14T10:00:00Z", "2024-03-14T10:10:00Z", 600, "Watch", "Watch")});
 
