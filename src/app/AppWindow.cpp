@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMap>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QTextStream>
@@ -58,6 +59,11 @@ QVariantMap startScreenProperties(const QString& screen) {
 
 int runAppWindow(const GlobalOptions& options) {
     const QString& screenshotPath = options.screenshotPath;
+    // The engine's loader thread reads the window's QML (mostly loading Qt's own QML plugins) while
+    // the launch work below runs; the load further down then waits only for what is left of it.
+    QQmlApplicationEngine engine;
+    const QUrl mainQml(QString::fromLatin1(mainQmlUrl));
+    const QQmlComponent typesLoading(&engine, mainQml, QQmlComponent::Asynchronous);
     Fonts::registerBundledFonts();
     Fonts::followDesktopTextSize();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
@@ -69,14 +75,13 @@ int runAppWindow(const GlobalOptions& options) {
     appDelegate.applicationDidFinishLaunching();
     SceneDelegate sceneDelegate;
 
-    QQmlApplicationEngine engine;
     int status = 0;
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, qApp, [&status] {
         status = 1;
         QCoreApplication::exit(1);
     }, Qt::QueuedConnection);
     engine.setInitialProperties(startScreenProperties(options.screen));
-    engine.load(QUrl(QString::fromLatin1(mainQmlUrl)));
+    engine.load(mainQml);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
