@@ -8,22 +8,16 @@ import DorezVorn
 Item {
     id: root
 
-    // Screen name -> page. Every page has `required property <ViewModel> vm`.
+    // Screen name -> page file. Every page has `required property <ViewModel> vm`. A page's QML is
+    // read on its first push, so none of it delays the first screen.
     readonly property var screens: ({
-        "SettingsView": settingsView,
-        "EditGoalView": editGoalView,
-        "EditUnitView": editUnitView,
-        "InsightsSheet": insightsSheet,
-        "HostChoiceView": hostChoiceView,
-        "AboutView": aboutView
+        "SettingsView": Qt.resolvedUrl("../host/SettingsView.qml"),
+        "EditGoalView": Qt.resolvedUrl("../settings/EditGoalView.qml"),
+        "EditUnitView": Qt.resolvedUrl("../settings/EditUnitView.qml"),
+        "InsightsSheet": Qt.resolvedUrl("../host/insights/InsightsSheet.qml"),
+        "HostChoiceView": Qt.resolvedUrl("../host/hostsettings/HostChoiceView.qml"),
+        "AboutView": Qt.resolvedUrl("../host/hostsettings/AboutView.qml")
     })
-
-    Component { id: settingsView; SettingsView {} }
-    Component { id: editGoalView; EditGoalView {} }
-    Component { id: editUnitView; EditUnitView {} }
-    Component { id: insightsSheet; InsightsSheet {} }
-    Component { id: hostChoiceView; HostChoiceView {} }
-    Component { id: aboutView; AboutView {} }
     // Where the home screen starts (see InitialView).
     property int homePeriod: -1
     property string openedScreen

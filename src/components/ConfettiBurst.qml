@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
-import QtQuick.Particles
 import DorezVorn
 
 // A celebration burst: every increase of `counter` throws one burst of confetti from the centre,
@@ -78,86 +76,7 @@ Item {
         objectName: "confettiPieces"
         anchors.fill: parent
         active: false
-        sourceComponent: Item {
-            readonly property alias emitter: emitter
-            readonly property alias empty: system.empty
-
-            ParticleSystem {
-                id: system
-                anchors.fill: parent
-                onEmptyChanged: {
-                    if (empty)
-                        Qt.callLater(confetti.putPiecesAway)
-                }
-            }
-
-            // Thrown out to about `radius`, then gravity carries the pieces `fallHeight` down.
-            Emitter {
-                id: emitter
-                system: system
-                anchors.centerIn: parent
-                width: 1
-                height: 1
-                enabled: false
-                lifeSpan: 2600
-                size: confetti.pieceSize
-                velocity: AngleDirection {
-                    angle: -(confetti.openingAngle + confetti.closingAngle) / 2
-                    angleVariation: (confetti.closingAngle - confetti.openingAngle) / 2
-                    magnitude: Math.sqrt(2 * gravity.magnitude * confetti.radius)
-                    magnitudeVariation: magnitude / 3
-                }
-            }
-
-            Gravity {
-                id: gravity
-                system: system
-                angle: 90
-                magnitude: confetti.fallHeight
-            }
-
-            ItemParticle {
-                system: system
-                fade: confetti.fadesOut
-                delegate: Item {
-                    id: piece
-                    property int index: 0
-                    Component.onCompleted: index = confetti.nextPiece++
-                    readonly property string shape: confetti.shapes[index % confetti.shapes.length]
-                    readonly property color tint: confetti.colors[index % confetti.colors.length]
-                    width: confetti.pieceSize
-                    height: confetti.pieceSize
-                    opacity: confetti.pieceOpacity
-                    rotation: (index * 47) % 360
-
-                    Rectangle {
-                        visible: piece.shape !== "triangle" && piece.shape !== "roundedCross"
-                        anchors.centerIn: parent
-                        width: parent.width
-                        height: piece.shape === "slimRectangle" ? parent.height / 3 : parent.height
-                        radius: piece.shape === "circle" ? width / 2 : 1
-                        color: piece.tint
-                    }
-                    Shape {
-                        visible: piece.shape === "triangle"
-                        anchors.fill: parent
-                        ShapePath {
-                            strokeColor: "transparent"
-                            fillColor: piece.tint
-                            startX: piece.width / 2; startY: 0
-                            PathLine { x: piece.width; y: piece.height }
-                            PathLine { x: 0; y: piece.height }
-                            PathLine { x: piece.width / 2; y: 0 }
-                        }
-                    }
-                    Item {
-                        visible: piece.shape === "roundedCross"
-                        anchors.fill: parent
-                        Rectangle { anchors.centerIn: parent; width: parent.width; height: parent.height / 3; radius: height / 2; color: piece.tint }
-                        Rectangle { anchors.centerIn: parent; width: parent.width / 3; height: parent.height; radius: width / 2; color: piece.tint }
-                    }
-                }
-            }
-        }
+        // Its QML (and the particles module) is read on the first burst, not at start-up.
+        Component.onCompleted: setSource("ConfettiPieces.qml", {burst: confetti})
     }
 }

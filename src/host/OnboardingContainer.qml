@@ -14,16 +14,22 @@ FocusScope {
     readonly property bool showsAppUI: OnboardingContainerController.page === OnboardingContainerController.Page.appUI
 
     Loader {
+        id: welcome
         objectName: "welcomeLoader"
         anchors.fill: parent
         active: container.showsWelcome
         focus: active
-        sourceComponent: WelcomePage {
-            focus: true
-            title: OnboardingContainerController.welcomeTitle
-            message: OnboardingContainerController.welcomeMessage
-            continueTitle: OnboardingContainerController.continueTitle
-            onContinued: OnboardingContainerController.continueFromWelcome()
+        // Shown once per profile: its QML is read only then.
+        Component.onCompleted: setSource("WelcomePage.qml", {
+            focus: true,
+            title: Qt.binding(() => OnboardingContainerController.welcomeTitle),
+            message: Qt.binding(() => OnboardingContainerController.welcomeMessage),
+            continueTitle: Qt.binding(() => OnboardingContainerController.continueTitle)
+        })
+
+        Connections {
+            target: welcome.item
+            function onContinued() { OnboardingContainerController.continueFromWelcome() }
         }
     }
 

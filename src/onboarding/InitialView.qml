@@ -24,10 +24,10 @@ FocusScope {
         sourceComponent: StackView {
             objectName: "permissionStack"
             focus: true
-            // Made once, when the screen first shows, and owned by it.
-            initialItem: HealthPermissionView {
-                vm: view.vm.makeHealthPermissionViewModel()
-            }
+            // The view model is made once, when the screen first shows, and owned by it. The page's
+            // QML (and the tutorial's media module) is read only then.
+            Component.onCompleted: push(Qt.resolvedUrl("HealthPermissionView.qml"),
+                                        {vm: view.vm.makeHealthPermissionViewModel()}, StackView.Immediate)
         }
     }
 
