@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import DorezVorn
 
 // The window's content: one navigation stack whose first screen is the initial flow. The host's
@@ -22,7 +22,7 @@ Item {
     property int homePeriod: -1
     property string openedScreen
 
-    StackView {
+    NavigationStack {
         id: stack
         objectName: "navigationStack"
         anchors.fill: parent
@@ -49,7 +49,7 @@ Item {
 
         function onPopped() {
             // Immediately: the view model goes with its entry and the page must not outlive it.
-            stack.pop(StackView.Immediate)
+            stack.pop(T.StackView.Immediate)
             stack.currentItem.forceActiveFocus()
         }
     }

@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Templates as T
 import DorezVorn
-import QtQuick.Controls
 
 // A screen of the navigation stack: the background gradient, a bar with the inline title, the
 // back control when the screen was pushed, and the toolbar's leading and trailing items.
@@ -9,7 +9,7 @@ FocusScope {
 
     property string title
     // Pushed screens show the back control; the root screen does not.
-    property bool showsBackButton: StackView.index > 0
+    property bool showsBackButton: T.StackView.index > 0
     default property alias content: body.data
     property alias leadingItems: leading.data
     property alias trailingItems: trailing.data

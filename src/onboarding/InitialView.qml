@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import DorezVorn
 
 // The root content: the health permission screen in its own navigation container, the denied
@@ -21,13 +21,13 @@ FocusScope {
         active: view.shownState === InitialViewState.State.requestPermission
         visible: active
         focus: active
-        sourceComponent: StackView {
+        sourceComponent: NavigationStack {
             objectName: "permissionStack"
             focus: true
             // The view model is made once, when the screen first shows, and owned by it. The page's
             // QML (and the tutorial's media module) is read only then.
             Component.onCompleted: push(Qt.resolvedUrl("HealthPermissionView.qml"),
-                                        {vm: view.vm.makeHealthPermissionViewModel()}, StackView.Immediate)
+                                        {vm: view.vm.makeHealthPermissionViewModel()}, T.StackView.Immediate)
         }
     }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import DorezVorn
 
 // The goal editor: the three goals with their daily steps.
@@ -15,8 +15,8 @@ ChoiceListPage {
     rowName: "goalRow"
     rowTitleFont: Fonts.vornBodySemibold
 
-    StackView.onStatusChanged: {
-        const showing = StackView.status === StackView.Activating || StackView.status === StackView.Active
+    T.StackView.onStatusChanged: {
+        const showing = T.StackView.status === T.StackView.Activating || T.StackView.status === T.StackView.Active
         if (showing === appeared)
             return
         appeared = showing

@@ -8,13 +8,13 @@ namespace {
 // sees the result at once.
 constexpr const char* stackSource = R"(
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import DorezVorn
 
 Rectangle {
     color: Theme.screenBackground
 
-    StackView {
+    NavigationStack {
         id: stack
         objectName: "stack"
         anchors.fill: parent
@@ -35,9 +35,9 @@ Rectangle {
         Connections {
             target: Navigation
             function onPushed(screen, viewModel) {
-                stack.push(stack.screens[screen], {vm: viewModel}, StackView.Immediate).forceActiveFocus()
+                stack.push(stack.screens[screen], {vm: viewModel}, T.StackView.Immediate).forceActiveFocus()
             }
-            function onPopped() { stack.pop(StackView.Immediate) }
+            function onPopped() { stack.pop(T.StackView.Immediate) }
         }
     }
 }
