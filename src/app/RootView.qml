@@ -60,8 +60,11 @@ Item {
         onActivated: Navigation.pop()
     }
 
-    AccessSheetDialog {
+    // Made while the health store asks: nothing of it is built for the first screen.
+    Loader {
         objectName: "accessSheet"
         anchors.fill: parent
+        active: HealthAccessSheet.presented
+        sourceComponent: AccessSheetDialog {}
     }
 }

@@ -9,6 +9,8 @@ FocusScope {
     visible: HealthAccessSheet.presented
     focus: visible
     onVisibleChanged: if (visible) sheet.forceActiveFocus()
+    // The window makes the sheet only once the store asks, so it may start out shown.
+    Component.onCompleted: if (visible) sheet.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent

@@ -12,7 +12,7 @@ namespace {
 
 using test::ScreenHarness;
 
-// The initial flow as the window shows it, with the app's access sheet over it.
+// The initial flow as the window shows it, with the app's access sheet over it, made when the store asks.
 constexpr char initialFlow[] = R"(
 import QtQuick
 import DorezVorn
@@ -22,7 +22,11 @@ Item {
         focus: true
         vm: InitialViewModel {}
     }
-    AccessSheetDialog { anchors.fill: parent }
+    Loader {
+        anchors.fill: parent
+        active: HealthAccessSheet.presented
+        sourceComponent: AccessSheetDialog {}
+    }
 }
 )";
 
@@ -42,6 +46,7 @@ protected:
         screen.click(proceed);
         ASSERT_TRUE(test::waitUntil([&] { return sheet->isPresented(); })) << "the store did not ask";
         ASSERT_NE(screen.waitFor("accessSheetTitle"), nullptr) << "the access sheet did not open";
+        EXPECT_TRUE(screen.find("allowAccessButton")->hasActiveFocus()) << "the sheet takes the keyboard";
     }
 
     test::HealthFixture fixture{{.answered = false}};
