@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import DorezVorn
 
 // The Health data window: the platform's own window with three pages, chosen from a segmented
