@@ -20,9 +20,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -228,8 +228,17 @@ private:
         app_.takeLongestDeliveryMilliseconds();
         app_.takeBusyMilliseconds();
         startedAt_ = app_.milliseconds();
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier,
-                          segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
+        click(segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)));
+    }
+
+    // A tap as the window receives it (the probe does not link Qt Test, which the app does not load).
+    void click(QPointF scenePosition) {
+        const QPointF global = window_->mapToGlobal(scenePosition);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, scenePosition, scenePosition, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window_, &event);
+        }
     }
 
     // Ring sweeps between empty and nearly full, then confetti bursts.
