@@ -109,9 +109,11 @@ SqliteHealthStore::SqliteHealthStore(QString databasePath, std::shared_ptr<const
     try {
         if (!QDir().mkpath(QFileInfo(databasePath_).absolutePath()))
             throw sqlite::Error(QStringLiteral("cannot create the folder"));
-        sqlite::Connection connection(databasePath_);
-        storage::prepareDatabase(connection);
-        connections_ = std::make_shared<sqlite::ConnectionPool>(databasePath_);
+        auto connections = std::make_shared<sqlite::ConnectionPool>(databasePath_);
+        // The first connection stays open in the pool: closing the last one checkpoints the
+        // write-ahead log to disk and removes it, only for the first query to make it again.
+        storage::prepareDatabase(*connections->acquire());
+        connections_ = std::move(connections);
     } catch (const sqlite::Error& error) {
         unavailableReason_ = QStringLiteral("%1: %2").arg(databasePath_, error.message());
         qCWarning(lcHealthStore) << "health store unavailable:" << unavailableReason_;
