@@ -8,6 +8,7 @@
 #include "support/TestProfile.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -85,4 +86,40 @@ TEST(QmlSelfTest, TheStartScreenOpensOverHome) {
         ASSERT_NE(screen.waitFor(QStringLiteral("homePage")), nullptr);
         EXPECT_NE(screen.waitFor(QString::fromLatin1(start) == "settings" ? "settingsView" : "editGoalView"), nullptr);
     }
+}
+
+namespace {
+
+// The Qt libraries of these names that the process has mapped so far.
+QStringList loadedLibraries(const QStringList& names) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const QString mapped = QString::fromLatin1(maps.readAll());
+    QStringList loaded;
+    for (const QString& name : names) {
+        if (mapped.contains(name))
+            loaded << name;
+    }
+    return loaded;
+}
+
+} // namespace
+
+// Start-up reads only what the home screen draws: the media, particles and controls-style modules
+// come with the screens that use them.
+TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesOrControlsModule) {
+    const QStringList deferred{"libQt6Multimedia", "libQt6QuickParticles", "libqtquickcontrols2plugin"};
+    if (!loadedLibraries(deferred).isEmpty())
+        GTEST_SKIP() << "another test in this process loaded them already";
+    test::HealthFixture health;
+    InjectedValues::userDefaults().get()->set(OnboardingContainerViewController::welcomeShownKey, true);
+    test::ScreenHarness screen;
+    ASSERT_NE(screen.loadWindow(), nullptr);
+    ASSERT_NE(screen.waitFor(QStringLiteral("stepsChart")), nullptr);
+    EXPECT_EQ(loadedLibraries(deferred), QStringList());
+
+    // The first burst brings the particles.
+    screen.item(QStringLiteral("confetti"))->setProperty("counter", 1);
+    EXPECT_EQ(loadedLibraries(deferred), QStringList{"libQt6QuickParticles"});
 }
