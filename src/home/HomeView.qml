@@ -147,11 +147,22 @@ LocalizedContainer {
                         Accessible.ignored: true
                     }
 
-                    // Shrinks to half size at most so wide numbers fit the box.
+                    // Shrinks to half size at most so wide numbers fit the box. The size is
+                    // measured once at full size rather than searched for by laying the text
+                    // out at size after size.
                     Item {
+                        id: stepsBox
                         width: 200
                         height: 72
+                        readonly property font fullFont: Fonts.rounded(60, 0)
+                        readonly property real fit: Math.min(1, width / Math.max(1, fullMetrics.advanceWidth(steps.text)),
+                                                             height / fullMetrics.height)
+                        FontMetrics {
+                            id: fullMetrics
+                            font: stepsBox.fullFont
+                        }
                         Text {
+                            id: steps
                             objectName: "stepsText"
                             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
                             width: parent.width
@@ -160,9 +171,9 @@ LocalizedContainer {
                             verticalAlignment: Text.AlignTop
                             text: home.vm.stepsText
                             color: Theme.primaryText
-                            font: Fonts.rounded(60, 0)
-                            fontSizeMode: Text.Fit
-                            minimumPointSize: font.pointSize / 2
+                            font.family: stepsBox.fullFont.family
+                            font.weight: stepsBox.fullFont.weight
+                            font.pointSize: Math.floor(stepsBox.fullFont.pointSize * Math.max(0.5, stepsBox.fit))
                             Accessible.role: Accessible.StaticText
                             Accessible.name: home.vm.stepsAccessibilityText
                         }
