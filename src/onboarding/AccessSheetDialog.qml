@@ -1,16 +1,14 @@
 import QtQuick
 import DorezVorn
 
-// The health-access sheet over the whole window while the health store asks: a switch per type,
-// "Turn On All", "Allow" and "Don't Allow". It takes the keyboard until it is answered.
+// The health-access sheet over the whole window, made while the health store asks (and dropped
+// once answered): a switch per type, "Turn On All", "Allow" and "Don't Allow". It takes the
+// keyboard from the moment it is made.
 FocusScope {
     id: dialog
 
-    visible: HealthAccessSheet.presented
-    focus: visible
-    onVisibleChanged: if (visible) sheet.forceActiveFocus()
-    // The window makes the sheet only once the store asks, so it may start out shown.
-    Component.onCompleted: if (visible) sheet.forceActiveFocus()
+    focus: true
+    Component.onCompleted: sheet.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent
