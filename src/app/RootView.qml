@@ -27,6 +27,8 @@ Item {
         objectName: "navigationStack"
         anchors.fill: parent
         focus: true
+        // The sheet is modal: the screens under it take neither the keyboard nor Tab.
+        enabled: !HealthAccessSheet.presented
         initialItem: InitialView {
             vm: InitialViewModel {}
             homePeriod: root.homePeriod
@@ -66,5 +68,7 @@ Item {
         anchors.fill: parent
         active: HealthAccessSheet.presented
         sourceComponent: AccessSheetDialog {}
+        // Once answered, the keyboard goes back to the screen that is showing.
+        onActiveChanged: if (!active) stack.forceActiveFocus()
     }
 }

@@ -12,22 +12,11 @@ namespace {
 
 using test::ScreenHarness;
 
-// The initial flow as the window shows it, with the app's access sheet over it, made when the store asks.
+// The initial flow as the window shows it, with the app's access sheet over it.
 constexpr char initialFlow[] = R"(
 import QtQuick
 import DorezVorn
-Item {
-    InitialView {
-        anchors.fill: parent
-        focus: true
-        vm: InitialViewModel {}
-    }
-    Loader {
-        anchors.fill: parent
-        active: HealthAccessSheet.presented
-        sourceComponent: AccessSheetDialog {}
-    }
-}
+RootView {}
 )";
 
 class OnboardingFlowTest : public ::testing::Test {
@@ -96,6 +85,30 @@ TEST_F(OnboardingFlowTest, TurnOnAllAndAllowLeadToHomeWithEveryTypeAllowed) {
                       QuantityType::Kind::activeEnergyBurned})
         EXPECT_EQ(status(kind), HKAuthorizationStatus::sharingAuthorized);
     EXPECT_TRUE(fixture.manager().isAppleHealthReadingEnabled());
+}
+
+TEST_F(OnboardingFlowTest, TheKeyboardStaysOnTheSheetUntilItIsAnsweredThenGoesBackToTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(proceedToTheSheet());
+    QQuickItem* sheetOnScreen = screen.item(QStringLiteral("accessSheet"));
+    // Tab goes round the sheet's own controls, never to the screen under it.
+    QStringList reached;
+    for (int press = 0; press < 8; ++press) {
+        screen.key(Qt::Key_Tab);
+        QQuickItem* focused = screen.window()->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(sheetOnScreen->isAncestorOf(focused)) << qPrintable(focused->objectName()) << " is not on the sheet";
+        reached << focused->objectName();
+    }
+    EXPECT_TRUE(reached.contains("dontAllowButton") && reached.contains("accessSwitch0")) << qPrintable(reached.join(' '));
+
+    screen.find("allowAccessButton")->forceActiveFocus();
+    screen.key(Qt::Key_Space);
+    ASSERT_NE(screen.waitFor("homePage"), nullptr);
+    QQuickItem* home = screen.item(QStringLiteral("homePage"));
+    EXPECT_TRUE(test::waitUntil([&] {
+        QQuickItem* focused = screen.window()->activeFocusItem();
+        return focused && (focused == home || home->isAncestorOf(focused) || focused->isAncestorOf(home));
+    })) << "the home screen has the keyboard";
 }
 
 TEST_F(OnboardingFlowTest, TheSheetsSwitchesAreStoredPerType) {
