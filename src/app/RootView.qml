@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import DorezVorn
 
 // The window's content: one navigation stack whose first screen is the initial flow. The host's
@@ -51,7 +50,7 @@ Item {
 
         function onPopped() {
             // Immediately: the view model goes with its entry and the page must not outlive it.
-            stack.pop(T.StackView.Immediate)
+            stack.pop(NavigationStack.Immediate)
             stack.currentItem.forceActiveFocus()
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import DorezVorn
 
 // A screen of the navigation stack: the background gradient, a bar with the inline title, the
@@ -8,8 +7,9 @@ FocusScope {
     id: page
 
     property string title
-    // Pushed screens show the back control; the root screen does not.
-    property bool showsBackButton: T.StackView.index > 0
+    // Pushed screens show the back control; a stack's first screen and a window's own page turn
+    // it off.
+    property bool showsBackButton: true
     default property alias content: body.data
     property alias leadingItems: leading.data
     property alias trailingItems: trailing.data

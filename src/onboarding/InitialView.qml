@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import DorezVorn
 
 // The root content: the health permission screen in its own navigation container, the denied
@@ -27,7 +26,7 @@ FocusScope {
             // The view model is made once, when the screen first shows, and owned by it. The page's
             // QML (and the tutorial's media module) is read only then.
             Component.onCompleted: push(Qt.resolvedUrl("HealthPermissionView.qml"),
-                                        {vm: view.vm.makeHealthPermissionViewModel()}, T.StackView.Immediate)
+                                        {vm: view.vm.makeHealthPermissionViewModel()}, NavigationStack.Immediate)
         }
     }
 

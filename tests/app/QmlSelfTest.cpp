@@ -83,8 +83,8 @@ TEST(QmlSelfTest, TheStartScreenOpensOverHome) {
         InjectedValues::userDefaults().get()->set(OnboardingContainerViewController::welcomeShownKey, true);
         test::ScreenHarness screen;
         ASSERT_NE(screen.loadWindow(test::ScreenHarness::phone, startScreenProperties(QString::fromLatin1(start))), nullptr);
-        ASSERT_NE(screen.waitFor(QStringLiteral("homePage")), nullptr);
         EXPECT_NE(screen.waitFor(QString::fromLatin1(start) == "settings" ? "settingsView" : "editGoalView"), nullptr);
+        EXPECT_NE(screen.item(QStringLiteral("homePage")), nullptr) << "under it";
     }
 }
 
@@ -106,10 +106,11 @@ QStringList loadedLibraries(const QStringList& names) {
 
 } // namespace
 
-// Start-up reads only what the home screen draws: the media, particles and controls-style modules
-// come with the screens that use them.
+// Start-up reads only what the home screen draws: the media, particles, controls-style and
+// templates modules come with the screens that use them.
 TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesOrControlsModule) {
-    const QStringList deferred{"libQt6Multimedia", "libQt6QuickParticles", "libqtquickcontrols2plugin"};
+    const QStringList deferred{"libQt6Multimedia", "libQt6QuickParticles", "libqtquickcontrols2plugin",
+                               "libQt6QuickTemplates2"};
     if (!loadedLibraries(deferred).isEmpty())
         GTEST_SKIP() << "another test in this process loaded them already";
     test::HealthFixture health;

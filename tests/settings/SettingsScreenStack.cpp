@@ -8,7 +8,6 @@ namespace {
 // sees the result at once.
 constexpr const char* stackSource = R"(
 import QtQuick
-import QtQuick.Templates as T
 import DorezVorn
 
 Rectangle {
@@ -35,9 +34,9 @@ Rectangle {
         Connections {
             target: Navigation
             function onPushed(screen, viewModel) {
-                stack.push(stack.screens[screen], {vm: viewModel}, T.StackView.Immediate).forceActiveFocus()
+                stack.push(stack.screens[screen], {vm: viewModel}, NavigationStack.Immediate).forceActiveFocus()
             }
-            function onPopped() { stack.pop(T.StackView.Immediate) }
+            function onPopped() { stack.pop(NavigationStack.Immediate) }
         }
     }
 }

@@ -22,6 +22,7 @@ Window {
     ScreenPage {
         anchors.fill: parent
         title: window.model.title
+        showsBackButton: false
         focus: true
 
         // Anchors, not layouts: the pages have their size as soon as the window opens.
