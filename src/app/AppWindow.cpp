@@ -43,6 +43,14 @@ SceneConnectionOptions connectionOptions(const std::optional<QUrl>& launchLink) 
     return options;
 }
 
+// The QML loader thread has the main thread set each module it imports up for the engine, and
+// waits for that; its requests are posted to the main thread as QEvent::User events. Answered
+// between the launch steps, they let the loader read the window's QML while the app launches
+// instead of stopping at its first module until the window is loaded.
+void answerQmlLoader() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
 } // namespace
 
 QVariantMap startScreenProperties(const QString& screen) {
@@ -66,13 +74,16 @@ int runAppWindow(const GlobalOptions& options) {
     const QQmlComponent typesLoading(&engine, mainQml, QQmlComponent::Asynchronous);
     Fonts::registerBundledFonts();
     Fonts::followDesktopTextSize();
+    answerQmlLoader();
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
     const ColorSchemePortal colorSchemePortal(QDBusConnection::sessionBus());
     AppThemeManager::shared().followColorScheme(colorSchemePortal);
     // The window answers the health store's access prompts with its own sheet.
     InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>(nullptr));
+    answerQmlLoader();
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
+    answerQmlLoader();
     SceneDelegate sceneDelegate;
 
     int status = 0;
