@@ -8,6 +8,15 @@
 
 namespace dv {
 
+namespace {
+
+BarChart::Item barItem(const StepRecord& record, BarTexts& texts) {
+    return {newIdentifier(), texts.label(record), progressPercent(record), barColors(record),
+            texts.accessibilityText(record)};
+}
+
+} // namespace
+
 ChartContent initialChartContent() {
     return {{}, {QStringLiteral("0"), {}, {}}, false};
 }
@@ -43,16 +52,12 @@ BarChart::SectionNames axisSectionNames(const QList<StepRecord>& records) {
     return {QStringLiteral("0"), abbreviatedCount(goal / 2), abbreviatedCount(goal)};
 }
 
-BarChart::Item barItem(const StepRecord& record, const Calendar& calendar) {
-    return {newIdentifier(), barLabel(record, calendar), progressPercent(record), barColors(record),
-            chartAccessibilityText(record, calendar)};
-}
-
 QList<BarChart::Item> buildRecordItems(const QList<StepRecord>& records, const Calendar& calendar) {
     QList<BarChart::Item> items;
     items.reserve(records.size());
+    BarTexts texts(calendar);
     for (const StepRecord& record : records)
-        items.append(barItem(record, calendar));
+        items.append(barItem(record, texts));
     return items;
 }
 
@@ -69,6 +74,7 @@ QList<BarChart::Item> buildHourlyItems(const QList<StepRecord>& records, Goal cu
     const int currentHour = calendar.parts(now).hour;
     QList<BarChart::Item> items;
     items.reserve(currentHour + 1);
+    BarTexts texts(calendar);
     for (int hour = 0; hour <= currentHour; ++hour) {
         const auto match = std::find(recordHours.begin(), recordHours.end(), std::optional(hour));
         const StepRecord record =
@@ -77,7 +83,7 @@ QList<BarChart::Item> buildHourlyItems(const QList<StepRecord>& records, Goal cu
                 : StepRecord::make(0, StepRecord::Category::hourly,
                                    recordGoal(currentGoal, StepRecord::Category::hourly),
                                    calendar.dateAt(now, hour, 0).value_or(now));
-        items.append(barItem(record, calendar));
+        items.append(barItem(record, texts));
     }
     return items;
 }

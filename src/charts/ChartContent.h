@@ -42,7 +42,6 @@ QList<BarChart::Item> buildRecordItems(const QList<StepRecord>& records,
 // placeholder record at the full hour carrying the current goal. Other records are not shown.
 QList<BarChart::Item> buildHourlyItems(const QList<StepRecord>& records, Goal currentGoal,
                                        const QDateTime& now, const Calendar& calendar = Calendar::current());
-BarChart::Item barItem(const StepRecord& record, const Calendar& calendar = Calendar::current());
 
 // The daily steps of the goal, the scale bars are drawn on: 6000, 10000 or 14000.
 int goalSteps(Goal goal);

@@ -86,19 +86,35 @@ QList<QColor> barColors(const StepRecord& record) {
 }
 
 QString barLabel(const StepRecord& record, const Calendar& calendar) {
-    const CategoryFormats format = formats(record.recordType);
-    const QString pattern = QString::fromLatin1(format.label);
-    const DateFormatter formatter = format.labelInDeviceLocale ? deviceDateFormatter(pattern, calendar)
-                                                               : localizedDateFormatter(pattern, calendar);
-    return formatter.format(record.date);
+    return BarTexts(calendar).label(record);
 }
 
 QString chartAccessibilityText(const StepRecord& record, const Calendar& calendar) {
-    const QString date =
-        localizedDateFormatter(QString::fromLatin1(formats(record.recordType).longFormat), calendar)
-            .format(record.date);
-    return date + QStringLiteral(", ") + L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "steps")) +
-           QStringLiteral(", ") + QString::number(record.stepCount);
+    return BarTexts(calendar).accessibilityText(record);
+}
+
+QString BarTexts::label(const StepRecord& record) {
+    return formattersFor(record.recordType).label.format(record.date);
+}
+
+QString BarTexts::accessibilityText(const StepRecord& record) {
+    return formattersFor(record.recordType).longDate.format(record.date) + QStringLiteral(", ") +
+           L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "steps")) + QStringLiteral(", ") +
+           QString::number(record.stepCount);
+}
+
+const BarTexts::Formatters& BarTexts::formattersFor(StepRecord::Category category) {
+    auto found = formatters_.find(category);
+    if (found == formatters_.end()) {
+        const CategoryFormats format = formats(category);
+        const QString label = QString::fromLatin1(format.label);
+        found = formatters_
+                    .emplace(category, Formatters{format.labelInDeviceLocale ? deviceDateFormatter(label, calendar_)
+                                                                             : localizedDateFormatter(label, calendar_),
+                                                  localizedDateFormatter(QString::fromLatin1(format.longFormat), calendar_)})
+                    .first;
+    }
+    return found->second;
 }
 
 QString abbreviatedCount(int count) {

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <map>
+
 // How a step record is coloured, labelled and described, on the chart and on the home screen.
 namespace dv {
 
@@ -29,6 +31,28 @@ QString barLabel(const StepRecord& record, const Calendar& calendar = Calendar::
 // "Dec 13, 2026, 07:00, steps, 523": the date in the category's long format, the word for
 // steps and the count.
 QString chartAccessibilityText(const StepRecord& record, const Calendar& calendar = Calendar::current());
+
+// The label and the spoken text of many bars, as barLabel and chartAccessibilityText write them,
+// with the date formatters made once per category: making one costs far more than using it, and a
+// month's chart would otherwise make sixty. Made for one chart, so a language change shows at the
+// next one.
+class BarTexts {
+public:
+    explicit BarTexts(const Calendar& calendar) : calendar_(calendar) {}
+
+    QString label(const StepRecord& record);
+    QString accessibilityText(const StepRecord& record);
+
+private:
+    struct Formatters {
+        DateFormatter label;
+        DateFormatter longDate;
+    };
+    const Formatters& formattersFor(StepRecord::Category category);
+
+    const Calendar& calendar_;
+    std::map<StepRecord::Category, Formatters> formatters_;
+};
 
 // 750, 5.0K, 10.0K, 300.0K, 1.5M: one decimal from a thousand on, rounded half away from zero.
 QString abbreviatedCount(int count);

@@ -112,6 +112,18 @@ TEST(RecordItems, OneBarPerRecordWithItsPercentColoursAndSentence) {
     EXPECT_EQ(content.barChartItems[0].colors, (QList<QColor>{ProgressPalette::gray, ProgressPalette::gray}));
 }
 
+// The formatters made for one category are not used for another in the same chart.
+TEST(RecordItems, EachCategoryKeepsItsOwnFormats) {
+    const QDateTime day = utc("2024-03-12T00:00:00Z");
+    const QList<StepRecord> records{StepRecord::make(100, Category::weekly, 10000, day),
+                                    StepRecord::make(200, Category::yearly, 300000, day),
+                                    StepRecord::make(300, Category::weekly, 10000, day.addDays(1))};
+    const QList<BarChart::Item> items = buildRecordItems(records, utcCalendar);
+    EXPECT_EQ(names(items), (QStringList{"Tue", "Mar", "Wed"}));
+    for (qsizetype i = 0; i < records.size(); ++i)
+        EXPECT_EQ(items[i].accessibilityLabelString, chartAccessibilityText(records[i], utcCalendar));
+}
+
 TEST(RecordItems, EveryRebuildGivesFreshIds) {
     const QList<StepRecord> records = daily({100, 200, 300});
     const auto first = buildRecordItems(records, utcCalendar);
