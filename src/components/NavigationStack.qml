@@ -90,6 +90,17 @@ FocusScope {
             slide.start()
     }
 
+    // Taps and wheel turns wait until a slide is over: a screen on its way out must not open
+    // another one.
+    MouseArea {
+        objectName: "slideInputBlocker"
+        anchors.fill: parent
+        z: 1
+        enabled: stack.busy
+        acceptedButtons: Qt.AllButtons
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
     ParallelAnimation {
         id: slide
         property Item entering

@@ -27,7 +27,10 @@ NavigationStack {
 
     Component {
         id: page
-        FocusScope {}
+        FocusScope {
+            property int taps: 0
+            TapHandler { onTapped: parent.taps += 1 }
+        }
     }
 }
 )";
@@ -106,6 +109,16 @@ TEST_F(NavigationStackTest, AChangeDuringASlideStartsFromScreensAtRest) {
     ASSERT_TRUE(settled());
     EXPECT_TRUE(waitUntil([&] { return second.isNull(); }));
     EXPECT_FALSE(third->isVisible());
+}
+
+TEST_F(NavigationStackTest, TapsWaitUntilTheSlideIsOver) {
+    ASSERT_TRUE(stack && first);
+    QQuickItem* second = pushPage("second");
+    screen.click(second);
+    EXPECT_EQ(second->property("taps").toInt(), 0) << "a tap during the slide";
+    ASSERT_TRUE(settled());
+    screen.click(second);
+    EXPECT_EQ(second->property("taps").toInt(), 1);
 }
 
 TEST_F(NavigationStackTest, ImmediateChangesAreDoneOnReturn) {
