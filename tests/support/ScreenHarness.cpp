@@ -74,7 +74,7 @@ ScreenHarness::~ScreenHarness() {
     scene_.reset();
     root_.reset();
     ownWindow_.reset();
-    // Items a Loader or a StackView let go of are deleted later; they must go before their engine,
+    // Items a Loader or the screen stack let go of are deleted later; they must go before their engine,
     // or a running animation of theirs writes through a dead engine.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
