@@ -110,7 +110,7 @@ TEST_F(AnalyticsUploaderTest, ANetworkErrorIsRetried) {
     client->configure();
     test::waitUntil([] { return false; }, 100ms);  // the first attempts find nobody listening
     EXPECT_EQ(client->outbox().after(0).size(), 1u);
-    ASSERT_TRUE(server.resume());
+    server.resume();
     ASSERT_TRUE(outboxEmptied(*client));
     EXPECT_EQ(server.requests().size(), 1);
 }

@@ -35,6 +35,11 @@ LoopbackHttpServer::LoopbackHttpServer(Transport transport) : transport_(transpo
     // A TLS connection is handed out once its handshake is done.
     connect(server_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
+            if (refusing_) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             if (socket->bytesAvailable() > 0)

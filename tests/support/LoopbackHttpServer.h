@@ -39,9 +39,11 @@ public:
     void respondWith(const QList<Response>& responses) { responses_ = responses; }
     const QList<Request>& requests() const { return requests_; }
 
-    // Stops accepting connections (clients then get "connection refused") and resumes on the same port.
-    void stop() { server_->close(); }
-    bool resume() { return server_->listen(QHostAddress::LocalHost, port_); }
+    // Stops answering: each connection is reset as soon as it comes, so clients get a network
+    // error. The server keeps listening, since a closed port may be taken by another socket (even
+    // by a client's own connection attempt) before the server could listen on it again.
+    void stop() { refusing_ = true; }
+    void resume() { refusing_ = false; }
 
     // Adds the loopback certificate to the authorities this process trusts.
     static void trustLoopbackCertificate();
@@ -52,6 +54,7 @@ private:
     const Transport transport_;
     std::unique_ptr<QTcpServer> server_;
     quint16 port_ = 0;
+    bool refusing_ = false;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QList<Response> responses_;
     QList<Request> requests_;
