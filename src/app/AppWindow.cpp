@@ -127,14 +127,28 @@ int runAppWindow(const GlobalOptions& options) {
 }
 
 void saveScreenshotAndQuit(QQuickWindow* window, const QString& path) {
-    // Two frames: the first may still be laying out fonts.
-    QTimer::singleShot(300, window, [window, path] {
+    // The picture is of the window at rest: taken once no frame has followed the last one for a
+    // quarter of a second (the ring's sweep and a screen's slide are over), or five seconds from
+    // now at the latest (a playing video never rests).
+    auto* quiet = new QTimer(window);
+    quiet->setSingleShot(true);
+    quiet->setInterval(250);
+    auto* latest = new QTimer(window);
+    latest->setSingleShot(true);
+    latest->setInterval(5000);
+    const auto save = [window, path, quiet, latest] {
+        quiet->stop();
+        latest->stop();
         const QImage image = window->grabWindow();
         const bool saved = !image.isNull() && image.save(path, "PNG");
         if (!saved)
             QTextStream(stderr) << "dorez-vorn: could not write the screenshot " << path << "\n";
         QCoreApplication::exit(saved ? 0 : 1);
-    });
+    };
+    QObject::connect(window, &QQuickWindow::frameSwapped, quiet, qOverload<>(&QTimer::start));
+    QObject::connect(quiet, &QTimer::timeout, window, save);
+    QObject::connect(latest, &QTimer::timeout, window, save);
+    latest->start();
 }
 
 } // namespace dv

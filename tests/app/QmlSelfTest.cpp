@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -123,4 +124,31 @@ TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesOrControlsModule) {
     // The first burst brings the particles.
     screen.item(QStringLiteral("confetti"))->setProperty("counter", 1);
     EXPECT_EQ(loadedLibraries(deferred), QStringList{"libQt6QuickParticles"});
+}
+
+// `--screenshot` pictures the window at rest: a square that slides for 600 ms is where it stops.
+TEST(QmlSelfTest, TheScreenshotWaitsUntilTheWindowRests) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+Window {
+    width: 100; height: 40; visible: true; color: "white"
+    Rectangle {
+        width: 10; height: 10; color: "black"
+        NumberAnimation on x { from: 0; to: 80; duration: 600 }
+    }
+})",
+                      QUrl(QStringLiteral("qrc:/resting-window.qml")));
+    const std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_NE(window, nullptr) << component.errorString().toStdString();
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("rest.png"));
+    saveScreenshotAndQuit(window, png);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    const QImage picture(png);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixelColor(85, 5), QColor(Qt::black)) << "where the square stops";
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::white));
 }
