@@ -105,58 +105,23 @@ QString zipBomb() {
     const QString path = bench::benchDataDirectory() + QStringLiteral("/limits-bomb-1GB.zip");
     if (QFileInfo::exists(path))
         return path;
-    struct Reader {
-        qint64 total = 1LL << 30;
-        qint64 done = 0;
-        QByteArray head = "<HealthData>\n" + stepRecord;
-        QByteArray tail = stepRecord + "</HealthData>\n";
-    };
-    static Reader reader;
-    // Streams the entry to libzip without holding it: head, newlines, tail.
-    const auto callback = [](void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) -> zip_int64_t {
-        auto& r = *static_cast<Reader*>(state);
-        switch (command) {
-        case ZIP_SOURCE_OPEN:
-            r.done = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            auto* out = static_cast<char*>(data);
-            zip_int64_t count = 0;
-            while (count < static_cast<zip_int64_t>(length) && r.done < r.total) {
-                const qint64 tailStart = r.total - r.tail.size();
-                char c = '\n';
-                if (r.done < r.head.size())
-                    c = r.head.at(r.done);
-                else if (r.done >= tailStart)
-                    c = r.tail.at(r.done - tailStart);
-                out[count++] = c;
-                ++r.done;
-            }
-            return count;
-        }
-        case ZIP_SOURCE_CLOSE:
-            return 0;
-        case ZIP_SOURCE_STAT: {
-            auto* stat = static_cast<zip_stat_t*>(data);
-            zip_stat_init(stat);
-            stat->size = static_cast<zip_uint64_t>(r.total);
-            stat->valid |= ZIP_STAT_SIZE;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_FREE:
-            return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_FREE, -1);
-        default:
-            return -1;
-        }
-    };
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path + ".part").constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_source_t* source = zip_source_function(archive, callback, &reader);
-    zip_file_add(archive, "apple_health_export/export.xml", source, ZIP_FL_OVERWRITE);
-    zip_close(archive);
+    // Streams the entry to the archive without holding it: head, newlines, tail.
+    const QByteArray head = "<HealthData>\n" + stepRecord;
+    const QByteArray tail = stepRecord + "</HealthData>\n";
+    const QByteArray newlines(1 << 20, '\n');
+    qint64 newlinesLeft = (1LL << 30) - head.size() - tail.size();
+    zipFile archive = zipOpen64(QFile::encodeName(path + ".part").constData(), APPEND_STATUS_CREATE);
+    const zip_fileinfo info{};
+    zipOpenNewFileInZip64(archive, "apple_health_export/export.xml", &info, nullptr, 0, nullptr, 0, nullptr,
+                          Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0);
+    zipWriteInFileInZip(archive, head.constData(), static_cast<unsigned>(head.size()));
+    for (; newlinesLeft > 0; newlinesLeft -= newlines.size()) {
+        const auto count = static_cast<unsigned>(std::min<qint64>(newlinesLeft, newlines.size()));
+        zipWriteInFileInZip(archive, newlines.constData(), count);
+    }
+    zipWriteInFileInZip(archive, tail.constData(), static_cast<unsigned>(tail.size()));
+    zipCloseFileInZip(archive);
+    zipClose(archive, nullptr);
     QFile::rename(path + ".part", path);
     return path;
 }

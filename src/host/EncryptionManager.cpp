@@ -3,9 +3,8 @@
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <gcrypt.h>
 #include <memory>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace dv {
 
@@ -14,10 +13,36 @@ namespace {
 constexpr int nonceSize = 12;
 constexpr int tagSize = 16;
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+struct CipherClose {
+    void operator()(gcry_cipher_hd_t handle) const { gcry_cipher_close(handle); }
+};
+using Cipher = std::unique_ptr<gcry_cipher_handle, CipherClose>;
 
-CipherContext newContext() {
-    return {EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free};
+// libgcrypt is in every process of this platform already (the system library links it), so the
+// cipher costs the start-up no library of its own. It is set up once, unless a library did it.
+bool cryptoReady() {
+    static const bool ready = [] {
+        if (gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P))
+            return true;
+        if (!gcry_check_version(GCRYPT_VERSION))
+            return false;
+        gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+        gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        return true;
+    }();
+    return ready;
+}
+
+// AES-256-GCM under the key and nonce; nothing when the library refuses them.
+Cipher newCipher(const QByteArray& key, const QByteArray& nonce) {
+    gcry_cipher_hd_t handle = nullptr;
+    if (!cryptoReady() || gcry_cipher_open(&handle, GCRY_CIPHER_AES256, GCRY_CIPHER_MODE_GCM, 0) != 0)
+        return {};
+    Cipher cipher(handle);
+    if (gcry_cipher_setkey(handle, key.constData(), std::size_t(key.size())) != 0 ||
+        gcry_cipher_setiv(handle, nonce.constData(), std::size_t(nonce.size())) != 0)
+        return {};
+    return cipher;
 }
 
 std::optional<QByteArray> keyBytes(const QString& key) {
@@ -25,13 +50,6 @@ std::optional<QByteArray> keyBytes(const QString& key) {
     if (!hex64.match(key).hasMatch())
         return std::nullopt;
     return QByteArray::fromHex(key.toLatin1());
-}
-
-const unsigned char* bytes(const QByteArray& data) {
-    return reinterpret_cast<const unsigned char*>(data.constData());
-}
-unsigned char* bytes(QByteArray& data) {
-    return reinterpret_cast<unsigned char*>(data.data());
 }
 
 } // namespace
@@ -45,23 +63,16 @@ std::optional<QString> EncryptionManager::decrypt(const QString& key, const QStr
         return std::nullopt;
     const QByteArray nonce = decoded.left(nonceSize);
     const QByteArray ciphertext = decoded.mid(nonceSize, decoded.size() - nonceSize - tagSize);
-    QByteArray tag = decoded.right(tagSize);
+    const QByteArray tag = decoded.right(tagSize);
 
-    const CipherContext context = newContext();
+    const Cipher cipher = newCipher(*secret, nonce);
     QByteArray plaintext(ciphertext.size(), Qt::Uninitialized);
-    int written = 0;
-    int finalWritten = 0;
-    const bool ok = context &&
-                    EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
-                    EVP_DecryptInit_ex(context.get(), nullptr, nullptr, bytes(*secret), bytes(nonce)) == 1 &&
-                    EVP_DecryptUpdate(context.get(), bytes(plaintext), &written, bytes(ciphertext),
-                                      int(ciphertext.size())) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1 &&
-                    EVP_DecryptFinal_ex(context.get(), bytes(plaintext) + written, &finalWritten) == 1;
+    const bool ok = cipher &&
+                    gcry_cipher_decrypt(cipher.get(), plaintext.data(), std::size_t(plaintext.size()),
+                                        ciphertext.constData(), std::size_t(ciphertext.size())) == 0 &&
+                    gcry_cipher_checktag(cipher.get(), tag.constData(), std::size_t(tag.size())) == 0;
     if (!ok)
         return std::nullopt;
-    plaintext.truncate(written + finalWritten);
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(plaintext);
@@ -72,24 +83,19 @@ std::optional<QString> EncryptionManager::decrypt(const QString& key, const QStr
 
 std::optional<QString> EncryptionManager::encrypt(const QString& key, const QString& value) {
     const auto secret = keyBytes(key);
-    if (!secret)
+    if (!secret || !cryptoReady())
         return std::nullopt;
     const QByteArray plaintext = value.toUtf8();
     QByteArray nonce(nonceSize, Qt::Uninitialized);
+    gcry_randomize(nonce.data(), nonceSize, GCRY_STRONG_RANDOM);
     QByteArray ciphertext(plaintext.size(), Qt::Uninitialized);
     QByteArray tag(tagSize, Qt::Uninitialized);
 
-    const CipherContext context = newContext();
-    int written = 0;
-    int finalWritten = 0;
-    const bool ok = context && RAND_bytes(bytes(nonce), nonceSize) == 1 &&
-                    EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
-                    EVP_EncryptInit_ex(context.get(), nullptr, nullptr, bytes(*secret), bytes(nonce)) == 1 &&
-                    EVP_EncryptUpdate(context.get(), bytes(ciphertext), &written, bytes(plaintext),
-                                      int(plaintext.size())) == 1 &&
-                    EVP_EncryptFinal_ex(context.get(), bytes(ciphertext) + written, &finalWritten) == 1 &&
-                    EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1;
+    const Cipher cipher = newCipher(*secret, nonce);
+    const bool ok = cipher &&
+                    gcry_cipher_encrypt(cipher.get(), ciphertext.data(), std::size_t(ciphertext.size()),
+                                        plaintext.constData(), std::size_t(plaintext.size())) == 0 &&
+                    gcry_cipher_gettag(cipher.get(), tag.data(), std::size_t(tag.size())) == 0;
     if (!ok)
         return std::nullopt;
     return QString::fromLatin1((nonce + ciphertext + tag).toBase64());

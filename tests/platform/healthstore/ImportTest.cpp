@@ -3,6 +3,7 @@
 
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/HealthImport.h"
+#include "support/ZipArchive.h"
 #include "support/TestProfile.h"
 #include "support/ThreadSanitizer.h"
 
@@ -12,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
-#include <zip.h>
 
 using namespace dv;
 using namespace dv::test;
@@ -97,15 +98,8 @@ TEST_F(Import, AHandMadeExportMergesWatchAndPhoneInTheUsersDays) {
 
 QString zipOf(const QString& xmlPath, const QString& zipPath, const char* entry) {
     QFile xml(xmlPath);
-    if (!xml.open(QIODevice::ReadOnly))
+    if (!xml.open(QIODevice::ReadOnly) || !writeZip(zipPath, entry, xml.readAll()))
         return {};
-    static QByteArray content;
-    content = xml.readAll();
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    zip_source_t* source = zip_source_buffer(archive, content.constData(), static_cast<zip_uint64_t>(content.size()), 0);
-    zip_file_add(archive, entry, source, ZIP_FL_OVERWRITE);
-    zip_close(archive);
     return zipPath;
 }
 
@@ -144,6 +138,53 @@ TEST_F(Import, AnArchiveWithoutAnExportIsOneClearError) {
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.contains("apple_health_export/export.xml")) << result.error.toStdString();
 }
+
+struct DamagedArchive {
+    const char* name;
+    std::function<void(QByteArray& archive)> damage;
+    const char* expected;  // part of the error
+};
+
+void PrintTo(const DamagedArchive& archive, std::ostream* out) { *out << archive.name; }
+
+class DamagedExportArchive : public StoreTest, public ::testing::WithParamInterface<DamagedArchive> {};
+
+TEST_P(DamagedExportArchive, IsOneErrorAndChangesNothing) {
+    ASSERT_TRUE(importHealthFile(store, fixturePath("phone-and-watch-excerpt.xml")).ok());
+    const qint64 before = storedSampleCount(fixture.databasePath());
+    // Stored, not deflated: an altered byte reaches the parser unless the checksum stops it.
+    QFile xml(testDataPath("watch-and-phone.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString path = fixture.directory() + "/export.zip";
+    ASSERT_TRUE(writeZip(path, "apple_health_export/export.xml", xml.readAll(), Z_NO_COMPRESSION));
+    QFile archive(path);
+    ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
+    QByteArray bytes = archive.readAll();
+    GetParam().damage(bytes);
+    ASSERT_TRUE(archive.resize(0));
+    archive.write(bytes);
+    archive.close();
+
+    const ImportResult result = importHealthFile(store, path);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(GetParam().expected)) << result.error.toStdString();
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, DamagedExportArchive,
+    ::testing::Values(
+        DamagedArchive{"AlteredValue",
+                       [](QByteArray& bytes) {
+                           const qsizetype at = bytes.indexOf("value=\"") + 7;
+                           bytes[at] = bytes[at] == '9' ? '8' : '9';
+                       },
+                       "does not match its checksum"},
+        DamagedArchive{"CutShort", [](QByteArray& bytes) { bytes.truncate(bytes.size() / 2); },
+                       "not a readable zip archive"},
+        DamagedArchive{"NotAnArchive", [](QByteArray& bytes) { bytes.fill('x'); }, "not a readable zip archive"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct BrokenInput {
     const char* name;

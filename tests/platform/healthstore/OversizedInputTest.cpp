@@ -3,6 +3,7 @@
 #include "HealthStoreTestSupport.h"
 
 #include "platform/healthstore/import/HealthImport.h"
+#include "support/ZipArchive.h"
 
 #include <QFile>
 
@@ -11,7 +12,6 @@
 
 #include <functional>
 
-#include <zip.h>
 
 using namespace dv;
 using namespace dv::test;
@@ -83,16 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 using ZipBomb = StoreTest;
 
 TEST_F(ZipBomb, OfAnExportIsReadAsAStream) {
-    static QByteArray xml;
-    xml = "<HealthData>\n" + step + QByteArray(32 << 20, '\n') + step + "</HealthData>\n";
     const QString path = fixture.directory() + "/export.zip";
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_TRUE(archive);
-    zip_source_t* source = zip_source_buffer(archive, xml.constData(), static_cast<zip_uint64_t>(xml.size()), 0);
-    ASSERT_GE(zip_file_add(archive, "apple_health_export/export.xml", source, ZIP_FL_OVERWRITE), 0);
-    ASSERT_EQ(zip_close(archive), 0);
-    xml.clear();
+    ASSERT_TRUE(writeZip(path, "apple_health_export/export.xml",
+                         "<HealthData>\n" + step + QByteArray(32 << 20, '\n') + step + "</HealthData>\n"));
     ASSERT_LT(QFileInfo(path).size(), 64 << 10);
 
     const ImportResult result = importHealthFile(store, path);

@@ -5,10 +5,11 @@
 
 #include <QFileInfo>
 
-#include <zip.h>
+#include <unzip.h>
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace dv {
@@ -52,53 +53,89 @@ qint64 FileSource::total() const { return file_.isSequential() ? 0 : file_.size(
 
 QString FileSource::name() const { return QFileInfo(file_.fileName()).fileName(); }
 
+namespace {
+
+QString zipErrorText(int code) {
+    switch (code) {
+    case UNZ_ERRNO:
+        return QStringLiteral("the archive could not be read");
+    case UNZ_CRCERROR:
+        return QStringLiteral("the entry does not match its checksum");
+    case Z_DATA_ERROR:
+    case UNZ_BADZIPFILE:
+        return QStringLiteral("the archive is damaged");
+    case Z_MEM_ERROR:
+        return QStringLiteral("out of memory");
+    default:
+        return QStringLiteral("zip error %1").arg(code);
+    }
+}
+
+// The name of the archive's current entry.
+std::string currentEntryName(unzFile archive) {
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return {};
+    std::string name(info.size_filename, '\0');
+    if (unzGetCurrentFileInfo64(archive, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
+                                0) != UNZ_OK)
+        return {};
+    return name;
+}
+
+// Makes the export's entry the archive's current one.
+bool locateExport(unzFile archive) {
+    if (unzLocateFile(archive, exportEntry, 1) == UNZ_OK)
+        return true;
+    // Some archives are packed from another folder name; take the one export.xml.
+    for (int at = unzGoToFirstFile(archive); at == UNZ_OK; at = unzGoToNextFile(archive)) {
+        const std::string entry = currentEntryName(archive);
+        if (entry == "export.xml" || entry.ends_with("/export.xml"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 ZipEntrySource::ZipEntrySource(const QString& path) {
-    int code = 0;
-    archive_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!archive_) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString message = QString::fromUtf8(zip_error_strerror(&error));
-        zip_error_fini(&error);
-        throw ImportFailure{QStringLiteral("%1: not a readable zip archive (%2)").arg(path, message)};
-    }
-    zip_int64_t index = zip_name_locate(archive_, exportEntry, 0);
-    if (index < 0) {
-        // Some archives are packed from another folder name; take the one export.xml.
-        const zip_int64_t count = zip_get_num_entries(archive_, 0);
-        for (zip_int64_t i = 0; i < count && index < 0; ++i) {
-            const std::string_view entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), 0);
-            if (entry == "export.xml" || entry.ends_with("/export.xml"))
-                index = i;
-        }
-    }
-    if (index < 0) {
-        zip_discard(archive_);
+    archive_ = unzOpen64(QFile::encodeName(path).constData());
+    if (!archive_)
+        throw ImportFailure{QStringLiteral("%1: not a readable zip archive").arg(path)};
+    if (!locateExport(archive_)) {
+        unzClose(archive_);
         throw ImportFailure{QStringLiteral("%1: the archive holds no %2").arg(path, QString::fromLatin1(exportEntry))};
     }
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-        total_ = static_cast<qint64>(stat.size);
-    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(),
-                                          QString::fromUtf8(zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0)));
-    entry_ = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
-    if (!entry_) {
-        const QString message = QString::fromUtf8(zip_strerror(archive_));
-        zip_discard(archive_);
-        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, message)};
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(archive_, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK)
+        total_ = static_cast<qint64>(info.uncompressed_size);
+    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), fromUtf8(currentEntryName(archive_)));
+    if (const int code = unzOpenCurrentFile(archive_); code != UNZ_OK) {
+        unzClose(archive_);
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(code))};
     }
+    entryOpen_ = true;
 }
 
 ZipEntrySource::~ZipEntrySource() {
-    zip_fclose(entry_);
-    zip_discard(archive_);
+    if (entryOpen_)
+        unzCloseCurrentFile(archive_);
+    unzClose(archive_);
 }
 
 qint64 ZipEntrySource::read(char* buffer, qint64 size) {
-    const zip_int64_t count = zip_fread(entry_, buffer, static_cast<zip_uint64_t>(size));
+    if (!entryOpen_)
+        return 0;
+    const auto wanted = static_cast<unsigned>(std::min<qint64>(size, std::numeric_limits<int>::max()));
+    const int count = unzReadCurrentFile(archive_, buffer, wanted);
     if (count < 0)
-        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, QString::fromUtf8(zip_file_strerror(entry_)))};
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(count))};
+    if (count == 0) {
+        // The checksum is compared when the whole entry has been read.
+        entryOpen_ = false;
+        if (const int code = unzCloseCurrentFile(archive_); code != UNZ_OK)
+            throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(code))};
+    }
     return count;
 }
 

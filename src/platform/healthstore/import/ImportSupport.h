@@ -15,9 +15,6 @@
 #include <thread>
 #include <vector>
 
-struct zip;
-struct zip_file;
-
 // Pieces the importers share: byte sources, the error they throw and value checks.
 namespace dv::importing {
 
@@ -62,8 +59,8 @@ public:
     QString name() const override { return name_; }
 
 private:
-    zip* archive_ = nullptr;
-    zip_file* entry_ = nullptr;
+    void* archive_ = nullptr;  // minizip's unzFile, with the export's entry open
+    bool entryOpen_ = false;
     qint64 total_ = 0;
     QString name_;
 };
