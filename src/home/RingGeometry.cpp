@@ -1,7 +1,5 @@
 #include "home/RingGeometry.h"
 
-#include "platform/qml/VariantList.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -77,14 +75,6 @@ QList<RingGradientStop> ringGradientStops(const RingGeometry& ring, const QList<
 
 RingGeometry RingLayout::geometry(const QSizeF& size, double ringWidth, double percent, double startAngle) const {
     return ringGeometry(size, ringWidth, percent, startAngle);
-}
-
-QVariantList RingLayout::gradientStops(const RingGeometry& ring, const QList<QColor>& foregroundColors) const {
-    return variantList(ringGradientStops(ring, foregroundColors));
-}
-
-QColor RingLayout::endCapColor(const QList<QColor>& foregroundColors) const {
-    return dv::endCapColor(foregroundColors);
 }
 
 double RingLayout::trackOpacity(bool dark) const { return dv::trackOpacity(dark); }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 // Where the activity ring draws its track, arc, gradient and end cap. Angles are in degrees in
@@ -55,11 +54,6 @@ public:
 
 // One colour stop of the arc's conical gradient.
 struct RingGradientStop {
-    Q_GADGET
-    Q_PROPERTY(double position MEMBER position)
-    Q_PROPERTY(QColor color MEMBER color)
-
-public:
     double position = 0;
     QColor color;
 
@@ -97,8 +91,6 @@ public:
 
     Q_INVOKABLE dv::RingGeometry geometry(const QSizeF& size, double ringWidth, double percent,
                                           double startAngle) const;
-    Q_INVOKABLE QVariantList gradientStops(const dv::RingGeometry& ring, const QList<QColor>& foregroundColors) const;
-    Q_INVOKABLE QColor endCapColor(const QList<QColor>& foregroundColors) const;
     Q_INVOKABLE double trackOpacity(bool dark) const;
 };
 

@@ -107,11 +107,11 @@ QStringList loadedLibraries(const QStringList& names) {
 
 } // namespace
 
-// Start-up reads only what the home screen draws: the media, particles, controls-style and
+// Start-up reads only what the home screen draws: the media, particles, shapes, controls-style and
 // templates modules come with the screens that use them.
-TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesOrControlsModule) {
-    const QStringList deferred{"libQt6Multimedia", "libQt6QuickParticles", "libqtquickcontrols2plugin",
-                               "libQt6QuickTemplates2"};
+TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesShapesOrControlsModule) {
+    const QStringList deferred{"libQt6Multimedia", "libQt6QuickParticles", "libQt6QuickShapes",
+                               "libqtquickcontrols2plugin", "libQt6QuickTemplates2"};
     if (!loadedLibraries(deferred).isEmpty())
         GTEST_SKIP() << "another test in this process loaded them already";
     test::HealthFixture health;
@@ -121,9 +121,9 @@ TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesOrControlsModule) {
     ASSERT_NE(screen.waitFor(QStringLiteral("stepsChart")), nullptr);
     EXPECT_EQ(loadedLibraries(deferred), QStringList());
 
-    // The first burst brings the particles.
+    // The first burst brings the particles and the pieces' shapes.
     screen.item(QStringLiteral("confetti"))->setProperty("counter", 1);
-    EXPECT_EQ(loadedLibraries(deferred), QStringList{"libQt6QuickParticles"});
+    EXPECT_EQ(loadedLibraries(deferred), (QStringList{"libQt6QuickParticles", "libQt6QuickShapes"}));
 }
 
 // `--screenshot` pictures the window at rest: a square that slides for 600 ms is where it stops.

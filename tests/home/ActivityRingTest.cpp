@@ -3,13 +3,27 @@
 #include "support/TestProfile.h"
 
 #include <QAccessible>
-#include <QQmlListReference>
 #include <QQuickItem>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
 
 using namespace dv;
 
 namespace {
+
+// The colour drawn in the middle of the 18-point stroke of a 266-point ring at an angle (degrees,
+// clockwise from three o'clock).
+QColor strokeColorAt(const QImage& picture, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return picture.pixelColor(QPointF(133 + 124 * std::cos(radians), 133 + 124 * std::sin(radians)).toPoint());
+}
+
+bool near(const QColor& drawn, const QColor& expected, int tolerance) {
+    return std::abs(drawn.red() - expected.red()) <= tolerance && std::abs(drawn.green() - expected.green()) <= tolerance &&
+           std::abs(drawn.blue() - expected.blue()) <= tolerance;
+}
 
 struct CapCase {
     double percent;
@@ -28,17 +42,18 @@ TEST_P(RingCap, TheCapMarksTheTipOnceTheGapIsNoWiderThanTheStroke) {
                            QByteArray::number(GetParam().percent) + " }\n";
     QQuickItem* ring = screen.loadItem(qml, {}, {266, 266});
     ASSERT_TRUE(ring);
-    EXPECT_EQ(screen.item("ringEndCap")->isVisible(), GetParam().showsCap);
-    EXPECT_EQ(screen.item("ringArc")->isVisible(), GetParam().percent > 0 && GetParam().percent < 100);
-    EXPECT_EQ(screen.item("ringFull")->isVisible(), GetParam().percent >= 100);
-    EXPECT_NEAR(screen.item("ringTrack")->opacity(), 0.1, 1e-9);
+    EXPECT_NEAR(screen.item("ringDrawing")->property("trackOpacity").toDouble(), 0.1, 1e-9);
     const auto geometry = ring->property("geometry").value<RingGeometry>();
     EXPECT_EQ(geometry.radius, 124);
+    EXPECT_EQ(geometry.showsEndCap, GetParam().showsCap);
+    const QImage picture = screen.grab();
+    // A quarter turn from twelve o'clock the arc covers the blue track from 25 % on.
+    const QColor threeOClock = strokeColorAt(picture, 0);
+    EXPECT_EQ(threeOClock.blue() < 50, GetParam().percent >= 25) << threeOClock.name().toStdString();
     if (GetParam().showsCap) {
         EXPECT_NEAR(geometry.endCapCenter.x(), GetParam().capCenter.x(), 0.01);
         EXPECT_NEAR(geometry.endCapCenter.y(), GetParam().capCenter.y(), 0.01);
         // The cap is drawn in the last colour where the geometry puts it.
-        const QImage picture = screen.grab();
         EXPECT_EQ(picture.pixelColor(GetParam().capCenter.toPoint()), QColor(0, 255, 0));
     }
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(ring);
@@ -51,53 +66,34 @@ INSTANTIATE_TEST_SUITE_P(Percents, RingCap,
                          ::testing::Values(CapCase{0, false, {}}, CapCase{99, true, {133 - 124 * 0.0627905, 9.2447}},
                                            CapCase{100, true, {133, 9}}, CapCase{150, true, {133, 257}}));
 
-namespace {
-
-// The stops of the arc's gradient as drawn: the fill gradient of the arc's path.
-QList<RingGradientStop> arcStops(const test::ScreenHarness& screen) {
-    QList<RingGradientStop> stops;
-    for (QObject* child : screen.item("ringArc")->findChildren<QObject*>()) {
-        auto* gradient = child->property("fillGradient").value<QObject*>();
-        if (!gradient)
-            continue;
-        const QQmlListReference list(gradient, "stops");
-        for (qsizetype i = 0; i < list.count(); ++i)
-            stops.append({list.at(i)->property("position").toDouble(), list.at(i)->property("color").value<QColor>()});
-        break;
-    }
-    return stops;
-}
-
-void expectStops(const QList<RingGradientStop>& drawn, const QList<RingGradientStop>& expected) {
-    ASSERT_EQ(drawn.size(), expected.size());
-    for (qsizetype i = 0; i < drawn.size(); ++i) {
-        EXPECT_NEAR(drawn[i].position, expected[i].position, 1e-9) << "stop " << i;
-        EXPECT_EQ(drawn[i].color, expected[i].color) << "stop " << i;
-    }
-}
-
-} // namespace
-
-// The stops are kept and moved while the ring sweeps: after a sweep and after new colours they
-// are where the geometry of the shown percent puts them.
+// The arc's gradient follows the sweep and new colours: the first colour at the start, the last
+// at the tip, the middle one half-way.
 TEST(RingGradient, FollowsTheSweepAndNewColours) {
     test::ScreenHarness screen;
     QQuickItem* ring = screen.loadItem("import DorezVorn\nActivityRing { ringWidth: 18; percent: 30; "
                                        "foregroundColors: ['#ff0000', '#00ff00']; backgroundColor: '#0000ff' }\n",
                                        {}, {266, 266});
     ASSERT_TRUE(ring);
-    const auto expected = [](double percent, const QList<QColor>& colors) {
-        return ringGradientStops(ringGeometry({266, 266}, 18, percent, -90), colors);
+    const auto expectColours = [&screen](double percent, const QList<QColor>& colours) {
+        const QImage picture = screen.grab();
+        const double end = -90 + percent * 3.6;
+        const QColor start = strokeColorAt(picture, -90 + 4);
+        const QColor tip = strokeColorAt(picture, end - 4);
+        EXPECT_TRUE(near(start, colours.first(), 24)) << percent << "% start " << start.name().toStdString();
+        EXPECT_TRUE(near(tip, colours.last(), 24)) << percent << "% tip " << tip.name().toStdString();
+        if (colours.size() == 3) {
+            const QColor middle = strokeColorAt(picture, (-90 + end) / 2);
+            EXPECT_TRUE(near(middle, colours[1], 24)) << percent << "% middle " << middle.name().toStdString();
+        }
     };
-    expectStops(arcStops(screen), expected(30, {QColor(255, 0, 0), QColor(0, 255, 0)}));
+    expectColours(30, {QColor(255, 0, 0), QColor(0, 255, 0)});
 
     ring->setProperty("percent", 80);
     ASSERT_TRUE(test::waitUntil([ring] { return ring->property("shownPercent").toDouble() == 80; }));
-    expectStops(arcStops(screen), expected(80, {QColor(255, 0, 0), QColor(0, 255, 0)}));
+    expectColours(80, {QColor(255, 0, 0), QColor(0, 255, 0)});
 
     ring->setProperty("foregroundColors", QVariantList{QColor(0, 0, 255), QColor(255, 255, 0)});
-    expectStops(arcStops(screen), expected(80, {QColor(0, 0, 255), QColor(255, 255, 0)}));
-    // A third colour needs one more stop.
+    expectColours(80, {QColor(0, 0, 255), QColor(255, 255, 0)});
     ring->setProperty("foregroundColors", QVariantList{QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 0, 0)});
-    expectStops(arcStops(screen), expected(80, {QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 0, 0)}));
+    expectColours(80, {QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 0, 0)});
 }

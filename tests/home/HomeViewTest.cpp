@@ -234,9 +234,9 @@ TEST(HomeView, DrawsInBothAppearancesOnPhoneAndTablet) {
             screen.home.setSelectedCategory(size.width() > 500 ? StepRecord::Category::weekly
                                                                 : StepRecord::Category::today);
             HealthFixture::settle();
-            test::waitUntil([&] { return screen.find("ringArc")->property("visible").toBool(); });
             QQuickItem* ring = screen.find("activityRing");
-            // Let the ring's sweep finish.
+            // Let today's steps arrive and the ring's sweep finish.
+            test::waitUntil([&] { return ring->property("percent").toDouble() > 0; });
             test::waitUntil([&] { return ring->property("shownPercent") == ring->property("percent"); });
             const QImage picture = screen.screen.grab();
             const QPoint top = ring->mapToScene(QPointF(133, 9)).toPoint();

@@ -1,0 +1,126 @@
+#include "home/RingDrawing.h"
+
+#include <QConicalGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace dv {
+
+namespace {
+
+QRectF circleBounds(const QPointF& center, double radius) {
+    return {center.x() - radius, center.y() - radius, 2 * radius, 2 * radius};
+}
+
+// Appends an arc in the geometry's angles (degrees, clockwise on screen), joined to the path by a
+// line from where the path is; QPainterPath counts counter-clockwise.
+void appendArc(QPainterPath& path, const QPointF& center, double radius, double startAngle, double sweep) {
+    path.arcTo(circleBounds(center, radius), -startAngle, -sweep);
+}
+
+// The arc below a full turn as a filled outline: the outer edge, the round tip, the inner edge
+// back and the round start (a stroke cannot carry the conical gradient across its width).
+QPainterPath arcOutline(const RingGeometry& ring, double ringWidth) {
+    const double sweep = ring.endAngle - ring.startAngle;
+    const double outer = ring.radius + ringWidth / 2;
+    const double inner = std::max(0.0, ring.radius - ringWidth / 2);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.arcMoveTo(circleBounds(ring.center, outer), -ring.startAngle);
+    appendArc(path, ring.center, outer, ring.startAngle, sweep);
+    appendArc(path, ring.endPoint, ringWidth / 2, ring.endAngle, 180);
+    appendArc(path, ring.center, inner, ring.endAngle, -sweep);
+    appendArc(path, ring.startPoint, ringWidth / 2, ring.startAngle + 180, 180);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath fullRingOutline(const RingGeometry& ring, double ringWidth) {
+    const double outer = ring.radius + ringWidth / 2;
+    const double inner = std::max(0.0, ring.radius - ringWidth / 2);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addEllipse(ring.center, outer, outer);
+    path.addEllipse(ring.center, inner, inner);
+    return path;
+}
+
+} // namespace
+
+RingDrawing::RingDrawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void RingDrawing::setGeometry(const RingGeometry& geometry) {
+    geometry_ = geometry;
+    emit geometryChanged();
+    update();
+}
+
+void RingDrawing::setRingWidth(double ringWidth) {
+    if (ringWidth_ == ringWidth)
+        return;
+    ringWidth_ = ringWidth;
+    emit ringWidthChanged();
+    update();
+}
+
+void RingDrawing::setTrackColor(const QColor& color) {
+    if (trackColor_ == color)
+        return;
+    trackColor_ = color;
+    emit trackColorChanged();
+    update();
+}
+
+void RingDrawing::setTrackOpacity(double opacity) {
+    if (trackOpacity_ == opacity)
+        return;
+    trackOpacity_ = opacity;
+    emit trackOpacityChanged();
+    update();
+}
+
+void RingDrawing::setForegroundColors(const QList<QColor>& colors) {
+    if (foregroundColors_ == colors)
+        return;
+    foregroundColors_ = colors;
+    emit foregroundColorsChanged();
+    update();
+}
+
+void RingDrawing::paint(QPainter* painter) {
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    painter->setOpacity(trackOpacity_);
+    painter->setPen(QPen(trackColor_, ringWidth_, Qt::SolidLine, Qt::FlatCap));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(geometry_.center, geometry_.radius, geometry_.radius);
+    painter->setOpacity(1);
+    painter->setPen(Qt::NoPen);
+
+    const double sweep = geometry_.endAngle - geometry_.startAngle;
+    if (sweep > 0) {
+        QConicalGradient gradient(geometry_.center, geometry_.conicalGradientAngle);
+        for (const RingGradientStop& stop : ringGradientStops(geometry_, foregroundColors_))
+            gradient.setColorAt(stop.position, stop.color);
+        painter->setBrush(gradient);
+        painter->drawPath(sweep >= 360 ? fullRingOutline(geometry_, ringWidth_) : arcOutline(geometry_, ringWidth_));
+    }
+
+    if (geometry_.showsEndCap) {
+        const QPointF shadowCenter = geometry_.endCapCenter + geometry_.endCapShadowOffset;
+        const double shadowRadius = geometry_.endCapDiameter / 2 + endCapShadowRadius;
+        QRadialGradient shadow(shadowCenter, shadowRadius);
+        shadow.setColorAt(0, QColor::fromRgbF(0, 0, 0, endCapShadowOpacity));
+        shadow.setColorAt(0.6, QColor::fromRgbF(0, 0, 0, 0.7 * endCapShadowOpacity));
+        shadow.setColorAt(1, Qt::transparent);
+        painter->setBrush(shadow);
+        painter->drawEllipse(shadowCenter, shadowRadius, shadowRadius);
+        painter->setBrush(endCapColor(foregroundColors_));
+        painter->drawEllipse(geometry_.endCapCenter, geometry_.endCapDiameter / 2, geometry_.endCapDiameter / 2);
+    }
+}
+
+} // namespace dv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "home/RingGeometry.h"
+
+#include <QColor>
+#include <QList>
+#include <QQuickPaintedItem>
+#include <QtQmlIntegration>
+
+namespace dv {
+
+// Draws the activity ring of a geometry: the faint track, the arc (or, once closed, the whole
+// ring) in the conical gradient of the foreground colours, and the end cap with its shadow.
+// One painted item instead of a shapes scene: nothing to load and little to make at start-up,
+// and a sweep repaints it from the geometry alone.
+class RingDrawing : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(dv::RingGeometry geometry READ geometry WRITE setGeometry NOTIFY geometryChanged)
+    Q_PROPERTY(double ringWidth READ ringWidth WRITE setRingWidth NOTIFY ringWidthChanged)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY trackColorChanged)
+    Q_PROPERTY(double trackOpacity READ trackOpacity WRITE setTrackOpacity NOTIFY trackOpacityChanged)
+    Q_PROPERTY(QList<QColor> foregroundColors READ foregroundColors WRITE setForegroundColors NOTIFY
+                   foregroundColorsChanged)
+
+public:
+    explicit RingDrawing(QQuickItem* parent = nullptr);
+
+    RingGeometry geometry() const { return geometry_; }
+    void setGeometry(const RingGeometry& geometry);
+    double ringWidth() const { return ringWidth_; }
+    void setRingWidth(double ringWidth);
+    QColor trackColor() const { return trackColor_; }
+    void setTrackColor(const QColor& color);
+    double trackOpacity() const { return trackOpacity_; }
+    void setTrackOpacity(double opacity);
+    QList<QColor> foregroundColors() const { return foregroundColors_; }
+    void setForegroundColors(const QList<QColor>& colors);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void geometryChanged();
+    void ringWidthChanged();
+    void trackColorChanged();
+    void trackOpacityChanged();
+    void foregroundColorsChanged();
+
+private:
+    RingGeometry geometry_;
+    double ringWidth_ = 0;
+    QColor trackColor_ = Qt::gray;
+    double trackOpacity_ = 1;
+    QList<QColor> foregroundColors_;
+};
+
+} // namespace dv
