@@ -4,7 +4,7 @@
 // EXPECTED.json is what the command line's `report --json` says the home screen shows:
 // {"stepsText": "...", "bars": {"today": [names], "week": [...], "month": [...], "year": [...]}}.
 // - startup: one report line at the first frame that shows today's steps and the bars of the
-//   period the window opened on (`--screen`), then the process leaves at once.
+//   period the window opened on (`--screen`), then the app quits as it does for a user.
 // - switching: picks each period on the selector in turn, a tap at a time, and times the tap to
 //   the first frame with the new period's bars; also the longest event delivery on the main thread
 //   meanwhile (a query on the main thread would show there).
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    enum class Step { startingUp, settling, switching, sweeping, bursting };
+    enum class Step { startingUp, settling, switching, sweeping, bursting, done };
 
     QQuickItem* find(const QString& objectName) const {
         return bench::findVisibleItem(window_->contentItem(), objectName);
@@ -120,21 +120,24 @@ private:
             if (!showsToday() || !showsBars(expected_.bars.value(startPeriod())))
                 return;
             if (mode_ == QLatin1String("startup")) {
-                bench::printReport({{"peakKilobytes", bench::peakResidentKilobytes()},
-                                    {"cpuMs", bench::processCpuMilliseconds()},
-                                    {"windowMs", windowAt_},
-                                    {"firstFrameMs", firstFrameAt_},
-                                    {"readyMs", app_.milliseconds()},
-                                    {"renderer", rendererName()},
-                                    {"width", window_->width()},
-                                    {"height", window_->height()}});
-                _exit(0);
+                // The app then quits as a user's would, so the next run starts on stores closed
+                // as after any normal quit.
+                finish({{"peakKilobytes", bench::peakResidentKilobytes()},
+                        {"cpuMs", bench::processCpuMilliseconds()},
+                        {"windowMs", windowAt_},
+                        {"firstFrameMs", firstFrameAt_},
+                        {"readyMs", app_.milliseconds()},
+                        {"renderer", rendererName()},
+                        {"width", window_->width()},
+                        {"height", window_->height()}});
+                return;
             }
             // The first load's ring sweep and the selector settle before anything is timed.
             step_ = Step::settling;
             QTimer::singleShot(1000, this, [this] { next(); });
             return;
         case Step::settling:
+        case Step::done:
             return;
         case Step::switching: {
             if (!showsBars(expected_.bars.value(target_)))
@@ -294,6 +297,7 @@ private:
     }
 
     void finish(const QJsonObject& report) {
+        step_ = Step::done;
         bench::printReport(report);
         QCoreApplication::exit(0);
     }

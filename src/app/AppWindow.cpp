@@ -12,7 +12,9 @@
 #include "host/healthdata/HealthDataWindow.h"
 #include "host/insights/VornAIFeature.h"
 #include "onboarding/HealthAccessSheet.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/appearance/ColorSchemePortal.h"
+#include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
 
 #include <QGuiApplication>
@@ -49,6 +51,18 @@ SceneConnectionOptions connectionOptions(const std::optional<QUrl>& launchLink) 
 // instead of stopping at its first module until the window is loaded.
 void answerQmlLoader() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+}
+
+// The stores keep their connections for the process's life, so their write-ahead logs outlive it.
+// Emptied into the databases as the app quits, they are not read back by the next launch before
+// its first query (several milliseconds a megabyte).
+void checkpointStoreLogs() {
+    try {
+        InjectedValues::healthStore().get()->checkpointLog();
+    } catch (const HealthStoreFailure&) {
+        // An unavailable store has no log; a busy one keeps it for the next launch.
+    }
+    InjectedValues::analyticsClient().get()->outbox().checkpointLog();
 }
 
 } // namespace
@@ -123,6 +137,7 @@ int runAppWindow(const GlobalOptions& options) {
     if (!screenshotPath.isEmpty())
         saveScreenshotAndQuit(window, screenshotPath);
     const int result = QGuiApplication::exec();
+    checkpointStoreLogs();
     return status != 0 ? status : result;
 }
 

@@ -1,5 +1,6 @@
 #include "support/ProgramRun.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -63,6 +64,29 @@ TEST(CommandLine, ScreenshotOfTheWindowWithoutADisplay) {
         for (int x = 0; x < image.width(); x += 7)
             colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 10) << "not blank";
+}
+
+// The stores stay open for the process's life; as the window quits it empties their write-ahead
+// logs into the databases, so the next launch has none to read back.
+TEST(CommandLine, TheWindowEmptiesTheStoresLogsAsItQuits) {
+    QTemporaryDir profile;
+    const ProgramRun add = runApp({"--profile", profile.path(), "--now", "2024-03-15T10:30:00Z", "add", "steps", "900"});
+    ASSERT_EQ(add.exitCode, 0) << qPrintable(add.err);
+    ASSERT_GT(QFileInfo(profile.filePath("health.sqlite-wal")).size(), 0);
+    QProcessEnvironment environment;
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("DISPLAY", "");
+    const ProgramRun launch = runApp({"--profile", profile.path(), "--now", "2024-03-15T10:30:00Z", "--screenshot",
+                                      profile.filePath("window.png")},
+                                     environment);
+    ASSERT_EQ(launch.exitCode, 0) << qPrintable(launch.err);
+    for (const char* log : {"health.sqlite-wal", "analytics.sqlite-wal"})
+        EXPECT_EQ(QFileInfo(profile.filePath(log)).size(), 0) << log;
+    // Nothing was lost on the way.
+    const ProgramRun tail = runApp({"--profile", profile.path(), "analytics", "tail"});
+    EXPECT_TRUE(tail.out.contains("Welcome_Start")) << qPrintable(tail.out);
+    const ProgramRun sources = runApp({"--profile", profile.path(), "sources", "steps"});
+    EXPECT_TRUE(sources.out.contains("1 samples")) << qPrintable(sources.out);
 }
 
 TEST(CommandLine, AFirstLaunchRecordsTheWelcomePageAndTheTabletLayoutInOrder) {
