@@ -16,6 +16,7 @@
 #include "platform/appearance/ColorSchemePortal.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
+#include "platform/sqlite/Sqlite.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -55,14 +56,16 @@ void answerQmlLoader() {
 
 // The stores keep their connections for the process's life, so their write-ahead logs outlive it.
 // Emptied into the databases as the app quits, they are not read back by the next launch before
-// its first query (several milliseconds a megabyte).
+// its first query (several milliseconds a megabyte). Another process's long write (an import)
+// keeps a log for the next launch rather than holding the quit.
 void checkpointStoreLogs() {
-    try {
-        InjectedValues::healthStore().get()->checkpointLog();
-    } catch (const HealthStoreFailure&) {
-        // An unavailable store has no log; a busy one keeps it for the next launch.
-    }
-    InjectedValues::analyticsClient().get()->outbox().checkpointLog();
+    constexpr auto wait = std::chrono::milliseconds(250);
+    const auto healthStore = InjectedValues::healthStore().get();
+    if (healthStore->unavailableReason().isEmpty())
+        sqlite::checkpointLog(healthStore->databasePath(), wait);
+    const AnalyticsOutbox& outbox = InjectedValues::analyticsClient().get()->outbox();
+    if (outbox.isOpen())
+        sqlite::checkpointLog(outbox.filePath(), wait);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "platform/sqlite/Sqlite.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 using namespace dv;
@@ -31,4 +33,24 @@ TEST(Sqlite, FailedCallsThrowWithSQLitesCode) {
     }
     EXPECT_THROW(connection.prepare("SELECT 1").bind(2, qint64(1)), sqlite::Error) << "no parameter 2";
     EXPECT_EQ(connection.singleInteger("SELECT COUNT(*) FROM t"), 0);
+}
+
+// The log is emptied into the database once no other connection writes; while one does, the
+// checkpoint gives up after its short wait instead of the writers' long one, and keeps the log.
+TEST(Sqlite, ACheckpointEmptiesTheLogOrGivesUpOnAWriter) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("test.sqlite");
+    const QString log = path + "-wal";
+    sqlite::Connection writer(path);
+    writer.exec("PRAGMA journal_mode=WAL; CREATE TABLE t(x INTEGER); INSERT INTO t(x) VALUES(1);");
+    ASSERT_GT(QFileInfo(log).size(), 0);
+
+    writer.exec("BEGIN IMMEDIATE; INSERT INTO t(x) VALUES(2);");
+    EXPECT_FALSE(sqlite::checkpointLog(path, std::chrono::milliseconds(50)));
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    writer.exec("COMMIT;");
+
+    EXPECT_TRUE(sqlite::checkpointLog(path, std::chrono::milliseconds(50)));
+    EXPECT_EQ(QFileInfo(log).size(), 0);
+    EXPECT_EQ(writer.singleInteger("SELECT SUM(x) FROM t"), 3);
 }

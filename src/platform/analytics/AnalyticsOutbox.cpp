@@ -108,11 +108,6 @@ bool AnalyticsOutbox::guarded(const char* what, F&& work) const {
     }
 }
 
-bool AnalyticsOutbox::checkpointLog() {
-    return guarded("emptying the log",
-                   [](sqlite::Connection& connection) { connection.exec("PRAGMA wal_checkpoint(TRUNCATE);"); });
-}
-
 bool AnalyticsOutbox::append(const RecordedEvent& event) {
     return guarded("recording an event", [&](sqlite::Connection& connection) {
         sqlite::Transaction transaction(connection, sqlite::Transaction::Kind::write);

@@ -61,10 +61,6 @@ public:
     // No value removes the key.
     bool setState(const QString& key, const std::optional<QString>& value);
 
-    // Moves the write-ahead log into the database and empties it (see
-    // SqliteHealthStore::checkpointLog). False when it could not.
-    bool checkpointLog();
-
 private:
     // Why the database could not be used, if it could not.
     std::optional<sqlite::Error> open();

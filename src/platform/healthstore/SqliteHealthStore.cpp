@@ -164,10 +164,6 @@ auto SqliteHealthStore::withConnection(F&& work) const -> decltype(work(std::dec
     }
 }
 
-void SqliteHealthStore::checkpointLog() {
-    withConnection([](sqlite::Connection& connection) { connection.exec("PRAGMA wal_checkpoint(TRUNCATE);"); });
-}
-
 template <typename F>
 void SqliteHealthStore::writeTransaction(F&& work) {
     requireAvailable();

@@ -70,10 +70,6 @@ public:
     // Stores an answer as the access sheet would; notDetermined forgets it.
     void setAuthorizationStatus(const QuantityType& type, HKAuthorizationStatus status);
     std::optional<UpdateFrequency> backgroundDeliveryFrequency(const QuantityType& type) const;
-    // Moves the write-ahead log into the database and empties it, as closing the last connection
-    // would. The store keeps its connections for the process's life, so the app does this as it
-    // quits: the next launch then has no log to read back before its first query.
-    void checkpointLog();
 
 private:
     struct ObserverSlot;

@@ -119,6 +119,16 @@ qint64 Connection::singleInteger(std::string_view sql) {
     return statement.step() ? statement.int64(0) : 0;
 }
 
+bool checkpointLog(const QString& path, std::chrono::milliseconds wait) {
+    try {
+        Connection connection(path, wait);
+        // The pragma's first column is 1 when other connections kept it from finishing.
+        return connection.singleInteger("PRAGMA wal_checkpoint(TRUNCATE)") == 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::string multiRowInsert(std::string_view head, int columns, int rows) {
     std::string group = "(";
     for (int column = 0; column < columns; ++column)

@@ -94,6 +94,11 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*, TextHash, std::equal_to<>> statements_;
 };
 
+// Moves a database's write-ahead log into it and empties it, as closing its last connection would,
+// on a connection of its own that waits at most `wait` for other connections' transactions. False
+// when they did not end in time or the database cannot be opened; the log is then kept.
+bool checkpointLog(const QString& path, std::chrono::milliseconds wait);
+
 // "INSERT … VALUES" followed by `rows` groups of `columns` parameters: one statement that inserts
 // many rows costs far less than as many single-row statements.
 std::string multiRowInsert(std::string_view head, int columns, int rows);
