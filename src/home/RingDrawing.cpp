@@ -19,13 +19,19 @@ void appendArc(QPainterPath& path, const QPointF& center, double radius, double 
     path.arcTo(circleBounds(center, radius), -startAngle, -sweep);
 }
 
-// The arc below a full turn as a filled outline: the outer edge, the round tip, the inner edge
-// back and the round start (a stroke cannot carry the conical gradient across its width).
-QPainterPath arcOutline(const RingGeometry& ring, double ringWidth) {
-    const double sweep = ring.endAngle - ring.startAngle;
+// What the gradient fills: below a full turn the arc as an outline (the outer edge, the round tip,
+// the inner edge back and the round start; a stroke cannot carry the conical gradient across its
+// width), from a full turn on the whole ring.
+QPainterPath filledOutline(const RingGeometry& ring, double ringWidth, double sweep) {
     const double outer = ring.radius + ringWidth / 2;
     const double inner = std::max(0.0, ring.radius - ringWidth / 2);
     QPainterPath path;
+    if (sweep >= 360) {
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(ring.center, outer, outer);
+        path.addEllipse(ring.center, inner, inner);
+        return path;
+    }
     path.setFillRule(Qt::WindingFill);
     path.arcMoveTo(circleBounds(ring.center, outer), -ring.startAngle);
     appendArc(path, ring.center, outer, ring.startAngle, sweep);
@@ -33,16 +39,6 @@ QPainterPath arcOutline(const RingGeometry& ring, double ringWidth) {
     appendArc(path, ring.center, inner, ring.endAngle, -sweep);
     appendArc(path, ring.startPoint, ringWidth / 2, ring.startAngle + 180, 180);
     path.closeSubpath();
-    return path;
-}
-
-QPainterPath fullRingOutline(const RingGeometry& ring, double ringWidth) {
-    const double outer = ring.radius + ringWidth / 2;
-    const double inner = std::max(0.0, ring.radius - ringWidth / 2);
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    path.addEllipse(ring.center, outer, outer);
-    path.addEllipse(ring.center, inner, inner);
     return path;
 }
 
@@ -106,7 +102,7 @@ void RingDrawing::paint(QPainter* painter) {
         for (const RingGradientStop& stop : ringGradientStops(geometry_, foregroundColors_))
             gradient.setColorAt(stop.position, stop.color);
         painter->setBrush(gradient);
-        painter->drawPath(sweep >= 360 ? fullRingOutline(geometry_, ringWidth_) : arcOutline(geometry_, ringWidth_));
+        painter->drawPath(filledOutline(geometry_, ringWidth_, sweep));
     }
 
     if (geometry_.showsEndCap) {

@@ -71,8 +71,13 @@ QString zipErrorText(int code) {
     }
 }
 
-// The name of the archive's current entry.
-std::string currentEntryName(unzFile archive) {
+struct ZipEntry {
+    std::string name;
+    qint64 size = 0;  // uncompressed
+};
+
+// The archive's current entry; empty when its header cannot be read.
+ZipEntry currentEntry(unzFile archive) {
     unz_file_info64 info;
     if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return {};
@@ -80,7 +85,7 @@ std::string currentEntryName(unzFile archive) {
     if (unzGetCurrentFileInfo64(archive, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr,
                                 0) != UNZ_OK)
         return {};
-    return name;
+    return {std::move(name), static_cast<qint64>(info.uncompressed_size)};
 }
 
 // Makes the export's entry the archive's current one.
@@ -89,7 +94,7 @@ bool locateExport(unzFile archive) {
         return true;
     // Some archives are packed from another folder name; take the one export.xml.
     for (int at = unzGoToFirstFile(archive); at == UNZ_OK; at = unzGoToNextFile(archive)) {
-        const std::string entry = currentEntryName(archive);
+        const std::string entry = currentEntry(archive).name;
         if (entry == "export.xml" || entry.ends_with("/export.xml"))
             return true;
     }
@@ -106,10 +111,9 @@ ZipEntrySource::ZipEntrySource(const QString& path) {
         unzClose(archive_);
         throw ImportFailure{QStringLiteral("%1: the archive holds no %2").arg(path, QString::fromLatin1(exportEntry))};
     }
-    unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(archive_, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK)
-        total_ = static_cast<qint64>(info.uncompressed_size);
-    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), fromUtf8(currentEntryName(archive_)));
+    const ZipEntry entry = currentEntry(archive_);
+    total_ = entry.size;
+    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), fromUtf8(entry.name));
     if (const int code = unzOpenCurrentFile(archive_); code != UNZ_OK) {
         unzClose(archive_);
         throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(code))};
