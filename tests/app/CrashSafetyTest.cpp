@@ -105,11 +105,12 @@ TEST(KilledWriters, AnImportIsStoredWholeOrNotAtAllAndTheNextOneCompletes) {
         return QStringList{"--profile", profile.directory(), "import", file};
     };
 
-    // The first import runs whole and measures how long one takes: the kill points spread over that.
+    // Every whole import is timed, and the next kill point falls within the last one's length: the
+    // first import into an empty profile can take several times as long as the later ones.
     QElapsedTimer timer;
     timer.start();
     const test::ProgramRun first = test::runDorezVorn(import(writeSamples(profile.directory(), 0)));
-    const auto importTime = std::chrono::milliseconds(timer.elapsed());
+    auto importTime = std::chrono::milliseconds(timer.elapsed());
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     qint64 stored = samplesPerImport;
 
@@ -117,13 +118,15 @@ TEST(KilledWriters, AnImportIsStoredWholeOrNotAtAllAndTheNextOneCompletes) {
     for (int day = 1; day <= killsPerWriter; ++day) {
         const QString file = writeSamples(profile.directory(), day);
         QProcess child;
-        killedMidway += runAndKill(child, DOREZVORN_EXECUTABLE, import(file), random.upTo(importTime * 5 / 4));
+        killedMidway += runAndKill(child, DOREZVORN_EXECUTABLE, import(file), random.upTo(importTime));
         ASSERT_EQ(integrityCheck(database).toStdString(), "ok") << "after the kill on day " << day;
         const qint64 count = sampleCount(database);
         EXPECT_TRUE(count == stored || count == stored + samplesPerImport)
             << count << " samples after the kill on day " << day << ", " << stored << " before";
 
+        timer.restart();
         const test::ProgramRun next = test::runDorezVorn(import(file));
+        importTime = std::chrono::milliseconds(timer.elapsed());
         ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
         stored += samplesPerImport;
         EXPECT_EQ(sampleCount(database), stored);
