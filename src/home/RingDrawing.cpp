@@ -46,43 +46,14 @@ QPainterPath filledOutline(const RingGeometry& ring, double ringWidth, double sw
 
 RingDrawing::RingDrawing(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    for (const auto changed : {&RingDrawing::ringWidthChanged, &RingDrawing::trackColorChanged,
+                               &RingDrawing::trackOpacityChanged, &RingDrawing::foregroundColorsChanged})
+        connect(this, changed, this, [this] { update(); });
 }
 
 void RingDrawing::setGeometry(const RingGeometry& geometry) {
     geometry_ = geometry;
     emit geometryChanged();
-    update();
-}
-
-void RingDrawing::setRingWidth(double ringWidth) {
-    if (ringWidth_ == ringWidth)
-        return;
-    ringWidth_ = ringWidth;
-    emit ringWidthChanged();
-    update();
-}
-
-void RingDrawing::setTrackColor(const QColor& color) {
-    if (trackColor_ == color)
-        return;
-    trackColor_ = color;
-    emit trackColorChanged();
-    update();
-}
-
-void RingDrawing::setTrackOpacity(double opacity) {
-    if (trackOpacity_ == opacity)
-        return;
-    trackOpacity_ = opacity;
-    emit trackOpacityChanged();
-    update();
-}
-
-void RingDrawing::setForegroundColors(const QList<QColor>& colors) {
-    if (foregroundColors_ == colors)
-        return;
-    foregroundColors_ = colors;
-    emit foregroundColorsChanged();
     update();
 }
 

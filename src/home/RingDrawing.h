@@ -17,25 +17,17 @@ class RingDrawing : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(dv::RingGeometry geometry READ geometry WRITE setGeometry NOTIFY geometryChanged)
-    Q_PROPERTY(double ringWidth READ ringWidth WRITE setRingWidth NOTIFY ringWidthChanged)
-    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY trackColorChanged)
-    Q_PROPERTY(double trackOpacity READ trackOpacity WRITE setTrackOpacity NOTIFY trackOpacityChanged)
-    Q_PROPERTY(QList<QColor> foregroundColors READ foregroundColors WRITE setForegroundColors NOTIFY
-                   foregroundColorsChanged)
+    // Each of these only asks for a repaint when it changes.
+    Q_PROPERTY(double ringWidth MEMBER ringWidth_ NOTIFY ringWidthChanged)
+    Q_PROPERTY(QColor trackColor MEMBER trackColor_ NOTIFY trackColorChanged)
+    Q_PROPERTY(double trackOpacity MEMBER trackOpacity_ NOTIFY trackOpacityChanged)
+    Q_PROPERTY(QList<QColor> foregroundColors MEMBER foregroundColors_ NOTIFY foregroundColorsChanged)
 
 public:
     explicit RingDrawing(QQuickItem* parent = nullptr);
 
     RingGeometry geometry() const { return geometry_; }
     void setGeometry(const RingGeometry& geometry);
-    double ringWidth() const { return ringWidth_; }
-    void setRingWidth(double ringWidth);
-    QColor trackColor() const { return trackColor_; }
-    void setTrackColor(const QColor& color);
-    double trackOpacity() const { return trackOpacity_; }
-    void setTrackOpacity(double opacity);
-    QList<QColor> foregroundColors() const { return foregroundColors_; }
-    void setForegroundColors(const QList<QColor>& colors);
 
     void paint(QPainter* painter) override;
 
