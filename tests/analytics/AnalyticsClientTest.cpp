@@ -1,21 +1,19 @@
 #include "platform/analytics/AnalyticsClient.h"
+
+#include "StdoutCapture.h"
 #include "platform/analytics/MeasurementProtocol.h"
 #include "platform/clock/Clock.h"
 #include "platform/sqlite/Sqlite.h"
-#include "StdoutCapture.h"
+#include "support/KilledWriter.h"
 #include "support/TestProfile.h"
 
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QUuid>
-
-#include <gtest/gtest.h>
-
-#include <csignal>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace dv;
@@ -45,31 +43,12 @@ QStringList names(const std::vector<RecordedEvent>& events) {
 
 TEST_F(AnalyticsClientTest, AcceptedEventsSurviveTheProcessBeingKilled) {
     QProcess child;
-    child.start(OUTBOX_CHILD_EXECUTABLE, {path()});
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray output;
-    ASSERT_TRUE(test::waitUntil([&] {
-        output += child.readAllStandardOutput();
-        return output.count('\n') >= 25;
-    }, std::chrono::seconds(30)));
-    ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
-    ASSERT_TRUE(child.waitForFinished());
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    output += child.readAllStandardOutput();
-
-    QSet<int> accepted;  // every number the child printed after its event was accepted
-    for (const QByteArray& line : output.left(output.lastIndexOf('\n')).split('\n'))
-        accepted.insert(line.toInt());
-
-    const AnalyticsOutbox outbox(path());
-    QSet<int> stored;
-    int expectedIndex = 0;
-    for (const RecordedEvent& event : outbox.after(0)) {
-        const int index = event.parameters.value("index").toInt();
-        EXPECT_EQ(index, expectedIndex++) << "events are stored whole and in order";
-        stored.insert(index);
-    }
-    EXPECT_TRUE(stored.contains(accepted)) << accepted.size() << " accepted, " << stored.size() << " stored";
+    const QByteArray output = test::killAfterReports(child, OUTBOX_CHILD_EXECUTABLE, {path()}, 25);
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the writer ended by itself";
+    // The child prints each event's number once the client has accepted it; a last line may be cut.
+    const int accepted = static_cast<int>(output.count('\n'));
+    ASSERT_GE(accepted, 25);
+    EXPECT_TRUE(test::keepsEveryAcceptedEvent(AnalyticsOutbox(path()).after(0), accepted));
 }
 
 TEST_F(AnalyticsClientTest, NothingIsRecordedWhileCollectionIsOffAndTheSwitchIsKept) {
@@ -183,7 +162,8 @@ TEST_F(AnalyticsClientTest, EventsTheProtocolWouldRefuseAreKeptOutWithAWarning) 
         EXPECT_EQ(event.name, c.name);
         EXPECT_EQ(!event.problem.isEmpty(), c.refused) << event.problem.toStdString();
         if (c.refused)
-            EXPECT_TRUE(printed.startsWith("⚠️ Analytics event \"" + c.name + "\" is kept out of the upload: "))
+            EXPECT_TRUE(
+                printed.startsWith("⚠️ Analytics event \"" + c.name + "\" is kept out of the upload: "))
                 << printed.toStdString();
         else
             EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
@@ -217,7 +197,8 @@ TEST_F(AnalyticsClientTest, OutboxKeepsTheNewestEventsAndCountsWhatItDropped) {
     auto client = open(5);
     for (int i = 0; i < 8; ++i)
         client->logEvent(QStringLiteral("Event_%1").arg(i));
-    EXPECT_EQ(names(client->outbox().after(0)), (QStringList{"Event_3", "Event_4", "Event_5", "Event_6", "Event_7"}));
+    EXPECT_EQ(names(client->outbox().after(0)),
+              (QStringList{"Event_3", "Event_4", "Event_5", "Event_6", "Event_7"}));
     EXPECT_EQ(client->outbox().droppedCount(), 3);
     client->logEvent("Event_8");
     EXPECT_EQ(client->outbox().droppedCount(), 4);
@@ -237,7 +218,8 @@ TEST_F(AnalyticsClientTest, AFailedOutboxWriteIsReportedAndChangesNothing) {
         std::function<bool(AnalyticsOutbox&)> write;
     };
     const std::vector<Refusal> refusals{
-        {"append", "BEFORE INSERT ON events", [&](AnalyticsOutbox& outbox) { return outbox.append(event("Second")); }},
+        {"append", "BEFORE INSERT ON events",
+         [&](AnalyticsOutbox& outbox) { return outbox.append(event("Second")); }},
         {"remove", "BEFORE DELETE ON events", [](AnalyticsOutbox& outbox) { return outbox.remove({1}); }},
         {"setState", "BEFORE INSERT ON state",
          [](AnalyticsOutbox& outbox) { return outbox.setState("key", QStringLiteral("value")); }},

@@ -1,8 +1,9 @@
 // The launch sequence of the app delegate, on a real health store in the background.
-#include "app/AppDelegate.h"
+#include "LaunchSequence.h"
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsService.h"
+#include "app/AppDelegate.h"
 #include "app/BuildSettings.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
@@ -29,6 +30,7 @@ namespace dv {
 namespace {
 
 using test::HealthFixture;
+using test::LaunchSequenceTest;
 using test::LoopbackHttpServer;
 using test::waitUntil;
 namespace API = Constants::APIConstants;
@@ -47,95 +49,10 @@ TEST(AppLaunch, StartsTheStepsObserverSoMilestonesArePostedFromLaunchOn) {
     // Another app writes while ours runs in the background: 70 %.
     health.addSteps("2024-03-15T09:00:00Z", "2024-03-15T10:00:00Z", 2000);
     ASSERT_TRUE(waitUntil([&] { return health.notifications().addedRequests().size() == 2; }));
-    EXPECT_EQ(health.notifications().addedRequests().last().content.body, QStringLiteral("Notification finish line"));
+    EXPECT_EQ(health.notifications().addedRequests().last().content.body,
+              QStringLiteral("Notification finish line"));
     HealthFixture::settle();
 }
-
-// The steps of the launch, in the order they ran, as the fakes below saw them.
-using StepLog = std::shared_ptr<QStringList>;
-
-// The host's user manager, noting what launch hands it and what had happened by then.
-class RecordingUserManager : public VornUserManager {
-public:
-    explicit RecordingUserManager(StepLog log) : log_(std::move(log)) {}
-
-    void initialize(VornUserManagerConfiguration configuration, std::function<void()> completion) override {
-        log_->append(QStringLiteral("initialize"));
-        delegateAtInitialize = analyticsEventsDelegate();
-        loggerLevelAtInitialize = InjectedValues::analyticsClient().get()->loggerLevel();
-        VornUserManager::initialize(std::move(configuration), std::move(completion));
-    }
-
-    std::shared_ptr<VornUserManagerAnalyticsEventsDelegate> delegateAtInitialize;
-    std::optional<AnalyticsLoggerLevel> loggerLevelAtInitialize;
-
-private:
-    StepLog log_;
-};
-
-class RecordingStarter : public HealthKitStarting {
-public:
-    explicit RecordingStarter(StepLog log) : log_(std::move(log)) {}
-    void startObservingSteps() override {
-        log_->append(QStringLiteral("startObservingSteps"));
-        notificationDelegateAtStart = InjectedValues::notificationCenter().get()->delegate() != nullptr;
-    }
-    bool notificationDelegateAtStart = true;
-
-private:
-    StepLog log_;
-};
-
-// A launch with fakes around the app delegate: the host's user manager, the steps observer, a
-// notification centre in memory, the launcher on a bus of the test's own, and an information
-// dictionary whose values are enciphered with the build's key.
-class LaunchSequenceTest : public ::testing::Test {
-protected:
-    static inline const QString appId = QStringLiteral("6479123450");
-    static inline const QString storeKey = QStringLiteral("store-backend-key");
-    static inline const QString sandboxKey = QStringLiteral("sandbox-backend-key");
-
-    LaunchSequenceTest() {
-        qputenv("DOREZVORN_SANDBOX", "1");
-        qunsetenv("DOREZVORN_CONFIG_KEY");
-        InjectedValues::userManager().set(userManager);
-        InjectedValues::healthKitStarter().set(starter);
-        InjectedValues::notificationCenter().set(notifications);
-        InjectedValues::deepLinkManager().set(links.manager);
-    }
-    ~LaunchSequenceTest() override { qunsetenv("DOREZVORN_SANDBOX"); }
-
-    void useBundle(const QString& analyticsServer, const QJsonValue& displayName = QStringLiteral("Steps Test")) {
-        const QString key = BuildSettings::configurationKey();
-        const auto enciphered = [&key](const QString& value) { return *EncryptionManager::encrypt(key, value); };
-        InjectedValues::mainBundle().set(std::make_shared<Bundle>(QJsonObject{
-            {QStringLiteral("CFBundleDisplayName"), displayName},
-            {API::oneSignalIdKey, enciphered(QStringLiteral("one-signal-id"))},
-            {API::adjustTokenKey, enciphered(QStringLiteral("adjust-token"))},
-            {API::adjustEventTokenKey, enciphered(QStringLiteral("adjust-event-token"))},
-            {API::appIdKey, enciphered(appId)},
-            {API::supabaseKeyKey, enciphered(storeKey)},
-            {API::supabaseDebugKeyKey, enciphered(sandboxKey)},
-            {API::analyticsServerBaseUrlKey, enciphered(analyticsServer)},
-        }));
-    }
-
-    // Launches and waits until the host has run its completion.
-    void launch(const QVariantMap& launchOptions = {}) {
-        appDelegate.applicationDidFinishLaunching(launchOptions);
-        ASSERT_TRUE(waitUntil([this] { return !userManager->appId().isEmpty(); }));
-    }
-
-    AnalyticsClient& client() { return *InjectedValues::analyticsClient().get(); }
-
-    test::TestProfile profile;
-    StepLog log = std::make_shared<QStringList>();
-    std::shared_ptr<RecordingUserManager> userManager = std::make_shared<RecordingUserManager>(log);
-    std::shared_ptr<RecordingStarter> starter = std::make_shared<RecordingStarter>(log);
-    std::shared_ptr<InMemoryNotificationCenter> notifications = std::make_shared<InMemoryNotificationCenter>();
-    test::RecordingLinks links;
-    AppDelegate appDelegate;
-};
 
 TEST_F(LaunchSequenceTest, StartsTheHostWithTheDeciphredValuesBeforeTheObserverAndThePushService) {
     test::PrivateSessionBus bus;
@@ -153,7 +70,8 @@ TEST_F(LaunchSequenceTest, StartsTheHostWithTheDeciphredValuesBeforeTheObserverA
 
     EXPECT_EQ(*log, (QStringList{"initialize", "startObservingSteps"}));
     EXPECT_EQ(userManager->delegateAtInitialize, VORNManager::shared()) << "the delegate is set first";
-    EXPECT_EQ(userManager->loggerLevelAtInitialize, AnalyticsLoggerLevel::error) << "analytics configured first";
+    EXPECT_EQ(userManager->loggerLevelAtInitialize, AnalyticsLoggerLevel::error)
+        << "analytics configured first";
     EXPECT_FALSE(starter->notificationDelegateAtStart) << "the push service comes last";
     EXPECT_EQ(notifications->delegate(), appDelegate.pushNotificationService());
 
@@ -187,12 +105,15 @@ TEST_F(LaunchSequenceTest, StartsTheHostWithTheDeciphredValuesBeforeTheObserverA
     EXPECT_EQ(badge.value(QStringLiteral("count-visible")), QVariant(false));
 }
 
-TEST_F(LaunchSequenceTest, AStoreBuildTakesTheStoreKeyAndADisplayNameThatIsNoTextFallsBack) {
+// Every debug build is a sandbox build, whatever the switch says; the store build's choice is
+// checked by the store-configured launch test.
+TEST_F(LaunchSequenceTest, ADebugBuildTakesTheSandboxKeyAndADisplayNameThatIsNoTextFallsBack) {
     qputenv("DOREZVORN_SANDBOX", "0");
     InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus()));
     useBundle(QString(), QJsonValue(42));
     launch();
-    EXPECT_EQ(userManager->configuration()->supabaseKey, Bundle::isSandbox() ? sandboxKey : storeKey);
+    EXPECT_TRUE(Bundle::isSandbox());
+    EXPECT_EQ(userManager->configuration()->supabaseKey, "sandbox-backend-key");
     EXPECT_EQ(userManager->displayName(), "Dorez Vorn");
 }
 
@@ -236,7 +157,7 @@ TEST_F(LaunchSequenceTest, WithoutAUsableAnswerTheUserIdStaysUnset) {
         const char* what;
         LoopbackHttpServer::Transport transport;
         LoopbackHttpServer::Response response;
-        int requests;  // that reach the server
+        int requests; // that reach the server
     };
     const Case cases[] = {
         {"plain HTTP is never used", LoopbackHttpServer::Transport::http, {200, R"({"userId":"u"})"}, 0},
@@ -273,7 +194,8 @@ TEST_F(LaunchSequenceTest, WithoutAUsableAnswerTheUserIdStaysUnset) {
 
 TEST_F(LaunchSequenceTest, AContinuedActivityIsRoutedAsAUniversalLink) {
     InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus()));
-    EXPECT_TRUE(appDelegate.continueUserActivity(UserActivity{QUrl(QStringLiteral("https://links.dorezvorn.app/home"))}));
+    EXPECT_TRUE(appDelegate.continueUserActivity(
+        UserActivity{QUrl(QStringLiteral("https://links.dorezvorn.app/home"))}));
     EXPECT_TRUE(appDelegate.continueUserActivity(UserActivity{}));
     EXPECT_EQ(links.manager->routed, QList<QUrl>{QUrl(QStringLiteral("https://links.dorezvorn.app/home"))});
 }

@@ -1,23 +1,21 @@
-// Writers killed with SIGKILL at random points, again and again: an import through the program,
-// the stored settings and the analytics outbox. After each kill the store opens, passes SQLite's
-// integrity check, holds the interrupted import whole or not at all, and the next write completes.
-// An import that runs out of file space is one clear error and stores nothing.
+// Writers killed with SIGKILL in the middle of their writes, again and again: an import, the
+// stored settings and the analytics outbox. Each writer reports how far it got before the kill.
+// After each kill the store opens, passes SQLite's integrity check, holds nothing of the killed
+// import, and the next write completes. An import that runs out of file space is one clear error
+// and stores nothing.
 #include "platform/analytics/AnalyticsOutbox.h"
 #include "platform/defaults/KeyValueStore.h"
 #include "platform/sqlite/Sqlite.h"
+#include "support/KilledWriter.h"
 #include "support/ProgramRun.h"
 #include "support/TestProfile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <random>
-
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -33,36 +31,19 @@ constexpr int samplesPerImport = 4000;
 // The seed goes into every failure message, so that a failing order of kill points can be rerun.
 struct SeededRandom {
     SeededRandom() : seed(std::random_device{}()), engine(seed) {}
-    std::chrono::milliseconds upTo(std::chrono::milliseconds most) {
-        return std::chrono::milliseconds(std::uniform_int_distribution<qint64>(0, most.count())(engine));
+    qint64 between(qint64 least, qint64 most) {
+        return std::uniform_int_distribution<qint64>(least, most)(engine);
     }
     unsigned seed;
     std::mt19937 engine;
 };
 
-// Runs the program and kills it with SIGKILL once `killPoint` has passed, unless it ended first.
-// True when it was killed.
-bool runAndKill(QProcess& process, const QString& program, const QStringList& arguments,
-                std::chrono::milliseconds killPoint) {
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return false;
-    QTimer killer;
-    killer.setSingleShot(true);
-    QObject::connect(&killer, &QTimer::timeout, [&process] {
-        if (process.state() == QProcess::Running)
-            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-    });
-    killer.start(killPoint);
-    test::waitUntil([&] { return process.state() == QProcess::NotRunning; }, 60s);
-    return process.exitStatus() == QProcess::CrashExit;
-}
-
 // What SQLite's integrity check says of the database: "ok" when it is sound.
 QString integrityCheck(const QString& path) {
     sqlite3* db = nullptr;
     QStringList problems;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
         problems << QString::fromUtf8(sqlite3_errmsg(db));
     } else {
         sqlite3_stmt* statement = nullptr;
@@ -89,14 +70,39 @@ QString writeSamples(const QString& folder, int day) {
     QByteArray rows = "type,start,end,value,source\n";
     for (int minute = 0; minute < samplesPerImport; ++minute) {
         const QDateTime from = start.addSecs(minute * 20);
-        rows += "steps," + from.toString(Qt::ISODate).toUtf8() + ',' + from.addSecs(20).toString(Qt::ISODate).toUtf8() +
-                ',' + QByteArray::number(minute % 90 + 1) + ",Phone\n";
+        rows += "steps," + from.toString(Qt::ISODate).toUtf8() + ',' +
+                from.addSecs(20).toString(Qt::ISODate).toUtf8() + ',' + QByteArray::number(minute % 90 + 1) +
+                ",Phone\n";
     }
     file.write(rows);
     return path;
 }
 
-TEST(KilledWriters, AnImportIsStoredWholeOrNotAtAllAndTheNextOneCompletes) {
+// Runs the import child on the file and kills it in its transaction: at the first chunk read that
+// reaches `killAt` bytes, while it waits to read on. The reports it printed.
+QList<QByteArray> importAndKill(QProcess& child, const QString& database, const QString& file,
+                                qint64 killAt) {
+    child.start(IMPORT_CHILD_EXECUTABLE, {database, file});
+    QList<QByteArray> reports;
+    while (
+        test::waitUntil([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }, 60s) &&
+        child.canReadLine()) {
+        const QByteArray report = child.readLine().trimmed();
+        reports.append(report);
+        const QList<QByteArray> words = report.split(' ');
+        if (words.value(0) != "read")
+            break;
+        if (words.value(1).toLongLong() >= killAt) {
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            break;
+        }
+        child.write("go\n");
+    }
+    child.waitForFinished();
+    return reports;
+}
+
+TEST(KilledWriters, AnImportKilledInItsTransactionStoresNothingAndTheNextOneCompletes) {
     const test::TestProfile profile;
     SeededRandom random;
     SCOPED_TRACE("seed " + std::to_string(random.seed));
@@ -104,34 +110,29 @@ TEST(KilledWriters, AnImportIsStoredWholeOrNotAtAllAndTheNextOneCompletes) {
     const auto import = [&](const QString& file) {
         return QStringList{"--profile", profile.directory(), "import", file};
     };
-
-    // Every whole import is timed, and the next kill point falls within the last one's length: the
-    // first import into an empty profile can take several times as long as the later ones.
-    QElapsedTimer timer;
-    timer.start();
     const test::ProgramRun first = test::runDorezVorn(import(writeSamples(profile.directory(), 0)));
-    auto importTime = std::chrono::milliseconds(timer.elapsed());
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
     qint64 stored = samplesPerImport;
 
-    int killedMidway = 0;
     for (int day = 1; day <= killsPerWriter; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day));
         const QString file = writeSamples(profile.directory(), day);
+        // Anywhere from the first chunk to the last, which is read before the commit.
+        const qint64 killAt = random.between(0, QFileInfo(file).size());
         QProcess child;
-        killedMidway += runAndKill(child, DOREZVORN_EXECUTABLE, import(file), random.upTo(importTime));
-        ASSERT_EQ(integrityCheck(database).toStdString(), "ok") << "after the kill on day " << day;
-        const qint64 count = sampleCount(database);
-        EXPECT_TRUE(count == stored || count == stored + samplesPerImport)
-            << count << " samples after the kill on day " << day << ", " << stored << " before";
+        const QList<QByteArray> reports = importAndKill(child, database, file, killAt);
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
+            << "the import ended before the kill at " << killAt
+            << " bytes: " << reports.join(" | ").toStdString() << child.readAllStandardError().toStdString();
+        ASSERT_FALSE(reports.isEmpty());
+        ASSERT_EQ(integrityCheck(database).toStdString(), "ok");
+        EXPECT_EQ(sampleCount(database), stored) << "after the kill at " << reports.last().toStdString();
 
-        timer.restart();
         const test::ProgramRun next = test::runDorezVorn(import(file));
-        importTime = std::chrono::milliseconds(timer.elapsed());
         ASSERT_EQ(next.exitCode, 0) << next.err.toStdString();
         stored += samplesPerImport;
         EXPECT_EQ(sampleCount(database), stored);
     }
-    EXPECT_GE(killedMidway, killsPerWriter / 4) << "the kills hit running imports";
 }
 
 TEST(KilledWriters, TheSettingsFileStaysReadableAndKeepsEveryValueWritten) {
@@ -139,23 +140,27 @@ TEST(KilledWriters, TheSettingsFileStaysReadableAndKeepsEveryValueWritten) {
     SeededRandom random;
     SCOPED_TRACE("seed " + std::to_string(random.seed));
     const QString path = profile.filePath("defaults.json");
-    qint64 previous = 0;
     for (int round = 1; round <= killsPerWriter; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
         const qint64 first = round * 1000000LL;
         QProcess child;
-        runAndKill(child, DEFAULTS_WRITER_CHILD, {QString::number(first), path}, random.upTo(1000ms));
-        const QList<QByteArray> printed = child.readAllStandardOutput().split('\n');
+        const int reports = static_cast<int>(random.between(1, 50));
+        const QList<QByteArray> printed =
+            test::killAfterReports(child, DEFAULTS_WRITER_CHILD, {QString::number(first), path}, reports)
+                .split('\n');
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the writer ended by itself";
         // The last line may be cut short by the kill; the one before it was written whole.
-        const qint64 lastWritten = printed.size() >= 2 ? printed.at(printed.size() - 2).toLongLong() : 0;
+        ASSERT_GE(printed.size(), reports + 1);
+        const qint64 lastWritten = printed.at(printed.size() - 2).toLongLong();
+        ASSERT_GE(lastWritten, first + reports - 1);
 
         KeyValueStore store(path);
         EXPECT_TRUE(QDir(profile.directory()).entryList({"defaults.json.corrupt-*"}).isEmpty())
-            << "the file was unreadable after the kill in round " << round;
+            << "the file was unreadable after the kill";
         const qint64 value = store.integer("selectedGoal").value_or(0);
-        EXPECT_GE(value, lastWritten > 0 ? lastWritten : previous) << "round " << round;
-        EXPECT_LE(value, (lastWritten > 0 ? lastWritten : first) + 1) << "round " << round;
+        EXPECT_GE(value, lastWritten);
+        EXPECT_LE(value, lastWritten + 1);
         EXPECT_TRUE(store.set("selectedGoal", value + 1));
-        previous = value + 1;
     }
 }
 
@@ -164,30 +169,23 @@ TEST(KilledWriters, TheOutboxKeepsEveryAcceptedEventWholeAndInOrder) {
     SeededRandom random;
     SCOPED_TRACE("seed " + std::to_string(random.seed));
     for (int round = 1; round <= killsPerWriter; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
         const QString path = profile.filePath(QStringLiteral("analytics-%1.sqlite").arg(round));
         QProcess child;
-        runAndKill(child, OUTBOX_CHILD_EXECUTABLE, {path}, random.upTo(1500ms));
-        const QByteArray output = child.readAllStandardOutput();
-        const int accepted = static_cast<int>(output.count('\n'));  // printed whole after each accepted event
-        if (!QFile::exists(path))
-            continue;  // killed before the outbox was made
-        ASSERT_EQ(integrityCheck(path).toStdString(), "ok") << "round " << round;
+        const int reports = static_cast<int>(random.between(1, 500));
+        const QByteArray output = test::killAfterReports(child, OUTBOX_CHILD_EXECUTABLE, {path}, reports);
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "the writer ended by itself";
+        const int accepted = static_cast<int>(output.count('\n')); // printed whole after each accepted event
+        ASSERT_GE(accepted, reports);
+        ASSERT_EQ(integrityCheck(path).toStdString(), "ok");
 
         AnalyticsOutbox outbox(path);
-        ASSERT_TRUE(outbox.isOpen()) << "round " << round;
-        const std::vector<RecordedEvent> events = outbox.after(0);
-        // A fast writer can pass the capacity, which pushes the oldest out: what is kept follows
-        // on without a gap and reaches at least the last accepted event.
-        const int first = events.empty() ? 0 : events.front().parameters.value("index").toInt();
-        EXPECT_GE(first + static_cast<int>(events.size()), accepted) << "round " << round;
-        EXPECT_TRUE(first == 0 || events.size() == AnalyticsOutbox::defaultCapacity) << "round " << round;
-        for (std::size_t index = 0; index < events.size(); ++index)
-            EXPECT_EQ(events[index].parameters.value("index").toInt(), first + static_cast<int>(index))
-                << "round " << round;
+        ASSERT_TRUE(outbox.isOpen());
+        EXPECT_TRUE(test::keepsEveryAcceptedEvent(outbox.after(0), accepted));
         RecordedEvent next;
         next.name = QStringLiteral("After_Kill");
         next.time = QDateTime::currentDateTimeUtc();
-        EXPECT_TRUE(outbox.append(next)) << "round " << round;
+        EXPECT_TRUE(outbox.append(next));
     }
 }
 
