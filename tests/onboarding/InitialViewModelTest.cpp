@@ -1,10 +1,12 @@
 #include "onboarding/InitialViewModel.h"
 
 #include "activity/StoredKeys.h"
+#include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "onboarding/HealthPermissionViewModel.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
+#include "support/HealthFixture.h"
 #include "support/TestProfile.h"
 
 #include <QSignalSpy>
@@ -86,10 +88,8 @@ TEST_P(InitialFlowTest, StateFollowsTheStatusAndTheDismissal) {
             EXPECT_CALL(*permission, skipPermission());
             const std::unique_ptr<HealthPermissionViewModel> screen(model.makeHealthPermissionViewModel());
             screen->cancel();
-            // The home screen shows at once; reading is off.
+            // The home screen shows at once.
             EXPECT_EQ(model.currentState(), expected);
-            EXPECT_EQ(InjectedValues::userDefaults().get()->boolean(StoredKeys::appleHealthReadingEnabled),
-                      false);
             ::testing::Mock::VerifyAndClearExpectations(permission.get());
         } else {
             const State before = model.currentState();
@@ -129,7 +129,33 @@ TEST(InitialViewModelTest, PermissionScreenCancelOutlivingTheFlowDoesNothing) {
     model.reset();
     EXPECT_CALL(*permission, skipPermission()).Times(0);
     screen->cancel();
-    EXPECT_FALSE(InjectedValues::userDefaults().get()->object(StoredKeys::appleHealthReadingEnabled));
+}
+
+// Dismissing the permission screen through the real health manager: reading is off in the user
+// defaults, and stays so while the flow lives.
+TEST(InitialViewModelTest, DismissingThePermissionScreenStoresReadingOff) {
+    test::HealthFixture health({.answered = false});
+    InitialViewModel model;
+    EXPECT_EQ(model.currentState(), State::requestPermission);
+    const std::unique_ptr<HealthPermissionViewModel> screen(model.makeHealthPermissionViewModel());
+    screen->cancel();
+    EXPECT_EQ(model.currentState(), State::showingHome);
+    EXPECT_EQ(health.defaults().boolean(StoredKeys::appleHealthReadingEnabled), false);
+    EXPECT_FALSE(health.manager().isAppleHealthReadingEnabled());
+    EXPECT_EQ(health.prompter().promptCount(), 0);
+    test::HealthFixture::settle();
+    EXPECT_EQ(model.currentState(), State::showingHome);
+}
+
+// A screen that outlives the flow leaves the stored switch alone.
+TEST(InitialViewModelTest, APermissionScreenOutlivingTheFlowLeavesReadingAlone) {
+    test::HealthFixture health({.answered = false});
+    auto model = std::make_unique<InitialViewModel>();
+    const std::unique_ptr<HealthPermissionViewModel> screen(model->makeHealthPermissionViewModel());
+    model.reset();
+    screen->cancel();
+    EXPECT_FALSE(health.defaults().object(StoredKeys::appleHealthReadingEnabled));
+    EXPECT_TRUE(health.manager().isAppleHealthReadingEnabled());
 }
 
 } // namespace

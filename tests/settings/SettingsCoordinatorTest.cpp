@@ -8,6 +8,7 @@
 #include "settings/EditGoalViewModel.h"
 #include "settings/EditUnitViewModel.h"
 #include "support/FakeHealthPermission.h"
+#include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 #include "support/LoggedEvents.h"
 #include "support/TestProfile.h"
@@ -118,38 +119,38 @@ TEST_F(SettingsCoordinatorTest, HapticsStoredAsAnotherTypeReadsOffSoTheToggleSto
     EXPECT_EQ(storage->boolean(StoredKeys::haptics), true);
 }
 
-TEST_F(SettingsCoordinatorTest, HealthSwitchOffStoresFalseLogsAndRefreshesTheOpenScreen) {
+TEST_F(SettingsCoordinatorTest, HealthSwitchOffTellsTheManagerLogsAndRefreshesTheOpenScreen) {
     VornAppsSettingsCoordinator* frame = openSettings();
     ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->sections().at(0).items.at(0).isOn);
     processEvents();
     QSignalSpy refreshes(frame, &VornAppsSettingsCoordinator::sectionsChanged);
 
     EXPECT_CALL(*permission, setAppleHealthReading(false));
+    EXPECT_CALL(*permission, requestPermission()).Times(0);
     row("Sync health data").onSwitchToggle(false);
-    EXPECT_EQ(storage->boolean(StoredKeys::appleHealthReadingEnabled), false);
+    Mock::VerifyAndClearExpectations(permission.get());
     EXPECT_EQ(loggedEventNames(), QStringList{"Settings_SwitchOFF_AppleHealth"});
 
     EXPECT_EQ(refreshes.count(), 0); // the refresh is a task of its own
     processEvents();
     EXPECT_EQ(refreshes.count(), 1);
-    EXPECT_FALSE(frame->sections().at(0).items.at(0).isOn);
+    EXPECT_FALSE(frame->sections().at(0).items.at(0).isOn)
+        << "the rebuilt switch shows what the manager says";
 }
 
-TEST_F(SettingsCoordinatorTest, HealthSwitchOnStoresTrueAndTheAnswerRefreshesTheOpenScreen) {
-    storage->set(StoredKeys::appleHealthReadingEnabled, false);
+TEST_F(SettingsCoordinatorTest, HealthSwitchOnTellsTheManagerAndTheAnswerRefreshesTheOpenScreen) {
+    permission->readingEnabled = false;
     VornAppsSettingsCoordinator* frame = openSettings();
     ASSERT_FALSE(frame->sections().at(0).items.at(0).isOn);
     processEvents();
     QSignalSpy refreshes(frame, &VornAppsSettingsCoordinator::sectionsChanged);
 
-    // The manager asks for permission when reading is switched on.
-    EXPECT_CALL(*permission, setAppleHealthReading(true)).WillOnce([this](bool enabled) {
-        storage->set(StoredKeys::appleHealthReadingEnabled, enabled);
-        permission->requestPermission();
-    });
-    EXPECT_CALL(*permission, requestPermission());
+    // Asking for permission is the manager's part of switching reading on.
+    EXPECT_CALL(*permission, setAppleHealthReading(true));
+    EXPECT_CALL(*permission, requestPermission()).Times(0);
     frame->toggleItem(frame->sections().at(0).items.at(0).id, true);
-    EXPECT_EQ(storage->boolean(StoredKeys::appleHealthReadingEnabled), true);
+    Mock::VerifyAndClearExpectations(permission.get());
     EXPECT_EQ(loggedEventNames(), QStringList{"Settings_SwitchON_AppleHealth"});
     processEvents();
     EXPECT_EQ(refreshes.count(), 0);
@@ -159,6 +160,28 @@ TEST_F(SettingsCoordinatorTest, HealthSwitchOnStoresTrueAndTheAnswerRefreshesThe
     processEvents();
     EXPECT_EQ(refreshes.count(), 1);
     EXPECT_TRUE(frame->sections().at(0).items.at(0).isOn);
+}
+
+// The switch through the real health manager: what the user defaults then hold, and the access
+// request that switching on starts.
+TEST(SettingsHealthSwitch, StoresTheReadingFlagAndSwitchingOnAsksForAccess) {
+    test::HealthFixture health({.answered = false});
+    test::installRecordingNavigation();
+    SettingsCoordinator coordinator(InjectedValues::userDefaults().get());
+    const auto healthRow = [&coordinator] { return coordinator.makeHostAppSection().section.items.at(0); };
+
+    healthRow().onSwitchToggle(false);
+    EXPECT_EQ(health.defaults().boolean(StoredKeys::appleHealthReadingEnabled), false);
+    EXPECT_FALSE(healthRow().isOn);
+    EXPECT_EQ(health.prompter().promptCount(), 0);
+
+    healthRow().onSwitchToggle(true);
+    EXPECT_EQ(health.defaults().boolean(StoredKeys::appleHealthReadingEnabled), true);
+    EXPECT_TRUE(healthRow().isOn);
+    ASSERT_TRUE(test::waitUntil([&] { return health.prompter().promptCount() == 1; }));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return health.manager().authorizationStatus() == HKAuthorizationStatus::sharingAuthorized; }));
+    test::HealthFixture::settle();
 }
 
 TEST_F(SettingsCoordinatorTest, OnlyPermissionValuesAfterTheFirstRefresh) {

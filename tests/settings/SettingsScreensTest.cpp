@@ -128,9 +128,11 @@ TEST_F(SettingsScreensTest, ASwitchDrivesTheCoordinatorAndShowsTheStateReadBack)
     EXPECT_EQ(storage->notificationState(), 2);
     EXPECT_FALSE(spoken(notifications).checked);
 
+    EXPECT_CALL(*permission, setAppleHealthReading(false));
     click(screens->window(), health);
-    EXPECT_FALSE(storage->appleHealthReadingEnabled());
-    EXPECT_FALSE(spoken(health).checked);
+    ::testing::Mock::VerifyAndClearExpectations(permission.get());
+    EXPECT_TRUE(test::waitUntil([&] { return !spoken(health).checked; }))
+        << "the rebuilt switch follows the manager";
 
     // The rows stay the same items across the rebuilds.
     EXPECT_EQ(screens->find("settingsRow0_3"), haptics);
@@ -151,7 +153,7 @@ TEST_F(SettingsScreensTest, SwitchesFollowARebuildWhileTheScreenIsOpen) {
     EXPECT_TRUE(spoken(haptics).checked);
 
     // A permission answer while the screen is open rebuilds it.
-    storage->set(StoredKeys::appleHealthReadingEnabled, false);
+    permission->readingEnabled = false;
     permission->publish(HKAuthorizationStatus::sharingDenied);
     EXPECT_TRUE(test::waitUntil([&] { return !spoken(health).checked; }));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "activity/StoredKeys.h"
-#include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 #include "platform/reactive/CurrentValueSubject.h"
@@ -12,8 +10,9 @@
 
 namespace dv::test {
 
-// The health permission role as the health-kit manager plays it: the reading switch lives in the
-// container's user defaults and the status is whatever the test publishes. gmock counts the calls.
+// The health permission role played by the test: the reading switch is the fake's own (the real
+// manager keeps it in the user defaults; tests of that use the real manager) and the status is
+// whatever the test publishes. gmock counts the calls.
 class MockHealthPermission : public HealthKitPermissioning {
 public:
     explicit MockHealthPermission(HKAuthorizationStatus initial) : status(initial), current(initial) {
@@ -21,11 +20,9 @@ public:
         ON_CALL(*this, authorizationStatusPublisher()).WillByDefault([this] {
             return status.eraseToAnyPublisher();
         });
-        ON_CALL(*this, isAppleHealthReadingEnabled()).WillByDefault([] {
-            return InjectedValues::userDefaults().get()->appleHealthReadingEnabled();
-        });
-        ON_CALL(*this, setAppleHealthReading(::testing::_)).WillByDefault([](bool enabled) {
-            InjectedValues::userDefaults().get()->set(StoredKeys::appleHealthReadingEnabled, enabled);
+        ON_CALL(*this, isAppleHealthReadingEnabled()).WillByDefault([this] { return readingEnabled; });
+        ON_CALL(*this, setAppleHealthReading(::testing::_)).WillByDefault([this](bool enabled) {
+            readingEnabled = enabled;
         });
         ON_CALL(*this, skipPermission()).WillByDefault([this] { setAppleHealthReading(false); });
     }
@@ -47,6 +44,7 @@ public:
 
     CurrentValueSubject<std::optional<HKAuthorizationStatus>> status;
     HKAuthorizationStatus current;
+    bool readingEnabled = true;
 };
 
 using FakeHealthPermission = ::testing::NiceMock<MockHealthPermission>;
