@@ -1,14 +1,13 @@
-#include "support/LoopbackHttpServer.h"
+#include "StdoutCapture.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
-#include "StdoutCapture.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestProfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace dv;
@@ -71,12 +70,14 @@ TEST_F(AnalyticsUploaderTest, SendsBatchesOfTwentyFiveAndRemovesWhatWasAccepted)
     const QJsonObject firstBody = body(first);
     EXPECT_EQ(firstBody.value("client_id").toString(), client->appInstanceID());
     EXPECT_EQ(firstBody.value("user_id").toString(), "user-1");
-    EXPECT_EQ(firstBody.value("user_properties").toObject(), (QJsonObject{{"AppStore_Country", QJsonObject{{"value", "DE"}}}}));
+    EXPECT_EQ(firstBody.value("user_properties").toObject(),
+              (QJsonObject{{"AppStore_Country", QJsonObject{{"value", "DE"}}}}));
     const QJsonArray events = firstBody.value("events").toArray();
     ASSERT_EQ(events.size(), 25);
-    EXPECT_EQ(events.at(0).toObject(), (QJsonObject{{"name", "Event_0"},
-                                                    {"params", QJsonObject{{"index", 0}}},
-                                                    {"timestamp_micros", clock->now().toMSecsSinceEpoch() * 1000}}));
+    EXPECT_EQ(events.at(0).toObject(),
+              (QJsonObject{{"name", "Event_0"},
+                           {"params", QJsonObject{{"index", 0}}},
+                           {"timestamp_micros", clock->now().toMSecsSinceEpoch() * 1000}}));
     EXPECT_EQ(eventNames(body(server.requests().at(1))),
               (QStringList{"Event_25", "Event_26", "Event_27", "Event_28", "Event_29"}));
 }
@@ -108,11 +109,13 @@ TEST_F(AnalyticsUploaderTest, ANetworkErrorIsRetried) {
     auto client = open();
     client->logEvent("Home_Start");
     client->configure();
-    test::waitUntil([] { return false; }, 100ms);  // the first attempts find nobody listening
+    // The first attempt and a retry find nobody answering; the event waits in the outbox.
+    ASSERT_TRUE(test::waitUntil([&] { return server.refusedConnections() >= 2; }));
     EXPECT_EQ(client->outbox().after(0).size(), 1u);
     server.resume();
     ASSERT_TRUE(outboxEmptied(*client));
-    EXPECT_EQ(server.requests().size(), 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(eventNames(body(server.requests().at(0))), QStringList{"Home_Start"});
 }
 
 TEST_F(AnalyticsUploaderTest, ARefusedBatchIsDroppedWithAWarningAndNotSentAgain) {
@@ -122,13 +125,20 @@ TEST_F(AnalyticsUploaderTest, ARefusedBatchIsDroppedWithAWarningAndNotSentAgain)
         client->logEvent(name);
     test::StdoutCapture capture;
     client->configure();
-    const bool emptied = outboxEmptied(*client);
-    test::waitUntil([] { return false; }, 200ms);
+    ASSERT_TRUE(outboxEmptied(*client));
+    // An event logged afterwards is sent next: a retry of the refused batch would come before it.
+    client->logEvent("Home_Tap_Settings");
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() >= 2; }));
+    ASSERT_TRUE(outboxEmptied(*client));
     const QString printed = capture.finish();
 
-    EXPECT_TRUE(emptied);
-    EXPECT_EQ(server.requests().size(), 1);
-    EXPECT_EQ(printed, "⚠️ Analytics upload: the server refused a batch of 3 events (HTTP 400); they were dropped\n");
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(eventNames(body(server.requests().at(0))),
+              (QStringList{"Home_Start", "Home_End", "Home_Tap_Goal"}));
+    EXPECT_EQ(eventNames(body(server.requests().at(1))), QStringList{"Home_Tap_Settings"});
+    EXPECT_EQ(
+        printed,
+        "⚠️ Analytics upload: the server refused a batch of 3 events (HTTP 400); they were dropped\n");
     EXPECT_FALSE(printed.contains("s3cr3t")) << "the secret is never printed";
 }
 

@@ -38,6 +38,7 @@ LoopbackHttpServer::LoopbackHttpServer(Transport transport) : transport_(transpo
             if (refusing_) {
                 socket->abort();
                 socket->deleteLater();
+                ++refusedConnections_;
                 continue;
             }
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });

@@ -44,6 +44,8 @@ public:
     // by a client's own connection attempt) before the server could listen on it again.
     void stop() { refusing_ = true; }
     void resume() { refusing_ = false; }
+    // The connections reset while stopped.
+    int refusedConnections() const { return refusedConnections_; }
 
     // Adds the loopback certificate to the authorities this process trusts.
     static void trustLoopbackCertificate();
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<QTcpServer> server_;
     quint16 port_ = 0;
     bool refusing_ = false;
+    int refusedConnections_ = 0;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QList<Response> responses_;
     QList<Request> requests_;
