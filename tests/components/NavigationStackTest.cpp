@@ -1,8 +1,10 @@
 #include "support/ScreenHarness.h"
 #include "support/TestProfile.h"
 
+#include <QAnimationDriver>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
@@ -10,8 +12,25 @@ Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
 
 using namespace dv;
 using dv::test::waitUntil;
+using namespace std::chrono_literals;
 
 namespace {
+
+// The animations' clock while it exists, moved only by the test: a slide stands still in between.
+class SteppedAnimationClock : public QAnimationDriver {
+public:
+    SteppedAnimationClock() { install(); }
+    ~SteppedAnimationClock() override { uninstall(); }
+
+    qint64 elapsed() const override { return elapsed_; }
+    void advanceBy(std::chrono::milliseconds step) {
+        elapsed_ += step.count();
+        advance();
+    }
+
+private:
+    qint64 elapsed_ = 0;
+};
 
 // A stack over a first screen, with pages made from a component and a file that does not exist.
 constexpr const char* stackSource = R"(
@@ -113,10 +132,27 @@ TEST_F(NavigationStackTest, AChangeDuringASlideStartsFromScreensAtRest) {
 
 TEST_F(NavigationStackTest, TapsWaitUntilTheSlideIsOver) {
     ASSERT_TRUE(stack && first);
+    QQuickWindow* window = screen.window();
+    int frames = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; });
+    SteppedAnimationClock clock;
     QQuickItem* second = pushPage("second");
-    screen.click(second);
-    EXPECT_EQ(second->property("taps").toInt(), 0) << "a tap during the slide";
-    ASSERT_TRUE(settled());
+    // The clock moves in steps of 10 ms, a frame drawn after each (the window advances its
+    // animators as it draws); half-way through the slide a tap comes.
+    std::chrono::milliseconds slid{0};
+    while (stack->property("busy").toBool() && slid < 1s) {
+        const int before = frames;
+        window->update();
+        ASSERT_TRUE(waitUntil([&] { return frames > before; }));
+        clock.advanceBy(10ms);
+        slid += 10ms;
+        if (slid == 200ms) {
+            screen.click(second);
+            EXPECT_EQ(second->property("taps").toInt(), 0) << "a tap during the slide";
+        }
+    }
+    EXPECT_GE(slid, 400ms) << "the slide takes 400 ms";
+    EXPECT_LE(slid, 420ms) << "the slide takes 400 ms";
     screen.click(second);
     EXPECT_EQ(second->property("taps").toInt(), 1);
 }

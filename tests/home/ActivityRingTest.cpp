@@ -1,3 +1,4 @@
+#include "RingPicture.h"
 #include "home/RingGeometry.h"
 #include "support/ScreenHarness.h"
 #include "support/TestProfile.h"
@@ -6,23 +7,15 @@
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
-
 using namespace dv;
 
 namespace {
 
-// The colour drawn in the middle of the 18-point stroke of a 266-point ring at an angle (degrees,
-// clockwise from three o'clock).
-QColor strokeColorAt(const QImage& picture, double degrees) {
-    const double radians = degrees * std::numbers::pi / 180;
-    return picture.pixelColor(QPointF(133 + 124 * std::cos(radians), 133 + 124 * std::sin(radians)).toPoint());
-}
+using test::near;
 
-bool near(const QColor& drawn, const QColor& expected, int tolerance) {
-    return std::abs(drawn.red() - expected.red()) <= tolerance && std::abs(drawn.green() - expected.green()) <= tolerance &&
-           std::abs(drawn.blue() - expected.blue()) <= tolerance;
+// The colour drawn at an angle of a ring drawn at the picture's top left.
+QColor strokeColorAt(const QImage& picture, double degrees) {
+    return test::strokeColorAt(picture, QPointF(133, 133), degrees);
 }
 
 struct CapCase {
@@ -37,9 +30,10 @@ class RingCap : public ::testing::TestWithParam<CapCase> {};
 
 TEST_P(RingCap, TheCapMarksTheTipOnceTheGapIsNoWiderThanTheStroke) {
     test::ScreenHarness screen;
-    const QByteArray qml = "import DorezVorn\nActivityRing { ringWidth: 18; foregroundColors: ['#ff0000', '#00ff00']; "
-                           "backgroundColor: '#0000ff'; percent: " +
-                           QByteArray::number(GetParam().percent) + " }\n";
+    const QByteArray qml =
+        "import DorezVorn\nActivityRing { ringWidth: 18; foregroundColors: ['#ff0000', '#00ff00']; "
+        "backgroundColor: '#0000ff'; percent: " +
+        QByteArray::number(GetParam().percent) + " }\n";
     QQuickItem* ring = screen.loadItem(qml, {}, {266, 266});
     ASSERT_TRUE(ring);
     EXPECT_NEAR(screen.item("ringDrawing")->property("trackOpacity").toDouble(), 0.1, 1e-9);
@@ -63,16 +57,18 @@ TEST_P(RingCap, TheCapMarksTheTipOnceTheGapIsNoWiderThanTheStroke) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Percents, RingCap,
-                         ::testing::Values(CapCase{0, false, {}}, CapCase{99, true, {133 - 124 * 0.0627905, 9.2447}},
+                         ::testing::Values(CapCase{0, false, {}},
+                                           CapCase{99, true, {133 - 124 * 0.0627905, 9.2447}},
                                            CapCase{100, true, {133, 9}}, CapCase{150, true, {133, 257}}));
 
 // The arc's gradient follows the sweep and new colours: the first colour at the start, the last
 // at the tip, the middle one half-way.
 TEST(RingGradient, FollowsTheSweepAndNewColours) {
     test::ScreenHarness screen;
-    QQuickItem* ring = screen.loadItem("import DorezVorn\nActivityRing { ringWidth: 18; percent: 30; "
-                                       "foregroundColors: ['#ff0000', '#00ff00']; backgroundColor: '#0000ff' }\n",
-                                       {}, {266, 266});
+    QQuickItem* ring =
+        screen.loadItem("import DorezVorn\nActivityRing { ringWidth: 18; percent: 30; "
+                        "foregroundColors: ['#ff0000', '#00ff00']; backgroundColor: '#0000ff' }\n",
+                        {}, {266, 266});
     ASSERT_TRUE(ring);
     const auto expectColours = [&screen](double percent, const QList<QColor>& colours) {
         const QImage picture = screen.grab();
@@ -83,7 +79,8 @@ TEST(RingGradient, FollowsTheSweepAndNewColours) {
         EXPECT_TRUE(near(tip, colours.last(), 24)) << percent << "% tip " << tip.name().toStdString();
         if (colours.size() == 3) {
             const QColor middle = strokeColorAt(picture, (-90 + end) / 2);
-            EXPECT_TRUE(near(middle, colours[1], 24)) << percent << "% middle " << middle.name().toStdString();
+            EXPECT_TRUE(near(middle, colours[1], 24))
+                << percent << "% middle " << middle.name().toStdString();
         }
     };
     expectColours(30, {QColor(255, 0, 0), QColor(0, 255, 0)});
@@ -94,6 +91,7 @@ TEST(RingGradient, FollowsTheSweepAndNewColours) {
 
     ring->setProperty("foregroundColors", QVariantList{QColor(0, 0, 255), QColor(255, 255, 0)});
     expectColours(80, {QColor(0, 0, 255), QColor(255, 255, 0)});
-    ring->setProperty("foregroundColors", QVariantList{QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 0, 0)});
+    ring->setProperty("foregroundColors",
+                      QVariantList{QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 0, 0)});
     expectColours(80, {QColor(0, 0, 255), QColor(255, 255, 0), QColor(0, 0, 0)});
 }

@@ -1,3 +1,4 @@
+#include "RingPicture.h"
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsEvent.h"
 #include "charts/HistoryChartViewModel.h"
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 // The app's QML module is a static plugin.
@@ -41,9 +43,10 @@ void press(QQuickItem* item) {
 // flow would give it.
 struct HomeScreen {
     explicit HomeScreen(QSize size = test::ScreenHarness::phone) {
-        screen.loadItem(homeView,
-                        {{"vm", QVariant::fromValue(&home)}, {"settingsCoordinator", QVariant::fromValue(&coordinator)}},
-                        size);
+        screen.loadItem(
+            homeView,
+            {{"vm", QVariant::fromValue(&home)}, {"settingsCoordinator", QVariant::fromValue(&coordinator)}},
+            size);
         HealthFixture::settle();
     }
     QQuickItem* find(const char* name) const { return screen.item(QString::fromLatin1(name)); }
@@ -63,7 +66,8 @@ TEST(HomeView, ShowsTheWarningAndNoChartWhileReadingIsNotSetUp) {
     EXPECT_EQ(screen.find("healthWarningText")->property("text").toString(),
               "Health data is unavailable on this device.");
     QQuickItem* list = screen.find("homeList");
-    EXPECT_LT(warning->mapToItem(list, QPointF()).y(), screen.find("ringSection")->mapToItem(list, QPointF()).y())
+    EXPECT_LT(warning->mapToItem(list, QPointF()).y(),
+              screen.find("ringSection")->mapToItem(list, QPointF()).y())
         << "the warning is the first row";
     EXPECT_FALSE(screen.find("chartSection")->isVisible());
 }
@@ -144,7 +148,8 @@ TEST(HomeView, SwitchingPeriodsRedrawsTheChart) {
     HomeScreen screen;
     auto names = [&screen] {
         QStringList list;
-        for (const auto& item : screen.find("historyChart")->property("vm").value<HistoryChartViewModel*>()->barChartItems())
+        for (const auto& item :
+             screen.find("historyChart")->property("vm").value<HistoryChartViewModel*>()->barChartItems())
             list << item.name;
         return list;
     };
@@ -162,7 +167,9 @@ TEST(HomeView, SwitchingPeriodsRedrawsTheChart) {
     HealthFixture::settle();
     EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::weekly);
     EXPECT_TRUE(accessible(weekly)->state().selected);
-    EXPECT_TRUE(test::waitUntil([&] { return names() == QStringList{"Wed", "Fri"}; })) << names().join(' ').toStdString();
+    EXPECT_TRUE(test::waitUntil([&] {
+        return names() == QStringList{"Wed", "Fri"};
+    })) << names().join(' ').toStdString();
     EXPECT_EQ(screen.find("barLabel1")->property("text").toString(), "Fri");
 
     // Arrow keys move the choice.
@@ -187,7 +194,8 @@ TEST(HomeView, ReachingTheGoalFiresOneBurstPerIncrease) {
     // Once the pieces are gone the particles go too: a particle system would keep the window drawing.
     const QQuickItem* pieces = screen.find("confettiPieces");
     ASSERT_NE(pieces, nullptr);
-    EXPECT_TRUE(test::waitUntil([&] { return !pieces->property("active").toBool(); }, std::chrono::seconds(10)));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return !pieces->property("active").toBool(); }, std::chrono::seconds(10)));
     EXPECT_TRUE(confetti->property("idle").toBool());
 
     screen.home.onAppear();
@@ -209,38 +217,72 @@ TEST(HomeView, OnAWideDisplayTheListIsCentredAndAtMost540Wide) {
     EXPECT_NEAR(left.x(), (1024 - 540) / 2.0, 0.5);
 }
 
+namespace {
+
+// The ring of today's 84 % in the home screen's colours: the gradient's start just after twelve
+// o'clock, its end at the tip, and past the tip the track over the screen's background.
+void expectRingColours(const QImage& picture, const QQuickItem& ring, const QList<QColor>& colours,
+                       double trackOpacity) {
+    ASSERT_EQ(colours.size(), 3);
+    ASSERT_NEAR(ring.property("shownPercent").toDouble(), 84.21, 0.01);
+    const QPointF centre = ring.mapToScene(QPointF(133, 133));
+    const double tip = -90 + 84.21 * 3.6;
+    const QColor start = test::strokeColorAt(picture, centre, -90 + 4);
+    const QColor end = test::strokeColorAt(picture, centre, tip - 4);
+    EXPECT_TRUE(test::near(start, colours[0], 24)) << "start " << start.name().toStdString();
+    EXPECT_TRUE(test::near(end, colours[1], 24)) << "tip " << end.name().toStdString();
+
+    const QColor background = picture.pixelColor(ring.mapToScene(QPointF(-8, 133)).toPoint());
+    const auto over = [&](int track, int below) {
+        return static_cast<int>(std::lround(trackOpacity * track + (1 - trackOpacity) * below));
+    };
+    const QColor track(over(colours[2].red(), background.red()), over(colours[2].green(), background.green()),
+                       over(colours[2].blue(), background.blue()));
+    const QColor pastTheTip = test::strokeColorAt(picture, centre, (tip + 270) / 2);
+    EXPECT_TRUE(test::near(pastTheTip, track, 4))
+        << "track " << pastTheTip.name().toStdString() << ", expected " << track.name().toStdString();
+}
+
+} // namespace
+
 // Draws the screen with a week of walking in both appearances on a phone and a tablet, into
 // screens/ under the test's working folder, and checks that the ring is drawn in its colours.
 TEST(HomeView, DrawsInBothAppearancesOnPhoneAndTablet) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     const int hours[][2] = {{7, 900}, {8, 1800}, {9, 400}, {12, 1500}, {13, 700}, {16, 2100}, {17, 1021}};
     for (const auto& [hour, steps] : hours) {
-        const QByteArray start = QStringLiteral("2024-03-15T%1:05:00Z").arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
-        const QByteArray end = QStringLiteral("2024-03-15T%1:50:00Z").arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray start =
+            QStringLiteral("2024-03-15T%1:05:00Z").arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end =
+            QStringLiteral("2024-03-15T%1:50:00Z").arg(hour, 2, 10, QLatin1Char('0')).toLatin1();
         health.addSteps(start.constData(), end.constData(), steps);
     }
     health.addDistance("2024-03-15T07:00:00Z", "2024-03-15T17:59:00Z", 6120);
     health.addEnergy("2024-03-15T07:00:00Z", "2024-03-15T17:59:00Z", 342);
     for (int day = 9; day <= 14; ++day) {
-        const QByteArray start = QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
-        const QByteArray end = QStringLiteral("2024-03-%1T10:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray start =
+            QStringLiteral("2024-03-%1T09:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray end =
+            QStringLiteral("2024-03-%1T10:00:00Z").arg(day, 2, 10, QLatin1Char('0')).toLatin1();
         health.addSteps(start.constData(), end.constData(), 2500 + (day * 2371) % 10000);
     }
     auto& theme = AppThemeManager::shared();
     for (const QSize size : {QSize(390, 844), QSize(1024, 768)}) {
         for (const bool dark : {false, true}) {
-            theme.setForcedAppearance(dark ? AppThemeManager::Appearance::dark : AppThemeManager::Appearance::light);
+            theme.setForcedAppearance(dark ? AppThemeManager::Appearance::dark
+                                           : AppThemeManager::Appearance::light);
             HomeScreen screen(size);
             screen.home.setSelectedCategory(size.width() > 500 ? StepRecord::Category::weekly
-                                                                : StepRecord::Category::today);
+                                                               : StepRecord::Category::today);
             HealthFixture::settle();
             QQuickItem* ring = screen.find("activityRing");
             // Let today's steps arrive and the ring's sweep finish.
             test::waitUntil([&] { return ring->property("percent").toDouble() > 0; });
             test::waitUntil([&] { return ring->property("shownPercent") == ring->property("percent"); });
+            SCOPED_TRACE((dark ? "dark " : "light ") + std::to_string(size.width()));
             const QImage picture = screen.screen.grab();
-            const QPoint top = ring->mapToScene(QPointF(133, 9)).toPoint();
-            EXPECT_NE(picture.pixelColor(top), picture.pixelColor(top - QPoint(0, 20))) << "the arc at twelve";
+            expectRingColours(picture, *ring, screen.home.ringColors(),
+                              screen.find("ringDrawing")->property("trackOpacity").toDouble());
             screen.screen.savePicture(QStringLiteral("home-%1x%2-%3")
                                           .arg(size.width())
                                           .arg(size.height())

@@ -89,10 +89,14 @@ TEST_F(NotificationRoundTripTest, DismissingWhileActiveRoutesTheLinkOnce) {
     const uint id = postWithLink(home_.toString());
     server_->close(id, 2);
     server_->close(id, 2);
-    ASSERT_TRUE(waitUntil([&] { return !links_.manager->routed.isEmpty(); }));
-    test::processEvents();
-    EXPECT_EQ(links_.manager->routed, QList<QUrl>{home_});
-    EXPECT_EQ(links_.manager->sources, QList<VornActionSource>{VornActionSource::notification});
+    // A click on a later notification reaches the app after both closes (the bus keeps the order
+    // of the server's messages), so a second routing of the first link would show before it.
+    const QUrl marker(QStringLiteral("dorezvorn:///marker"));
+    server_->invokeAction(postWithLink(marker.toString()), QStringLiteral("default"));
+    ASSERT_TRUE(waitUntil([&] { return links_.manager->routed.contains(marker); }));
+    EXPECT_EQ(links_.manager->routed, (QList<QUrl>{home_, marker}));
+    EXPECT_EQ(links_.manager->sources,
+              (QList<VornActionSource>{VornActionSource::notification, VornActionSource::notification}));
 }
 
 } // namespace
