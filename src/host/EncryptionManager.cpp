@@ -46,7 +46,9 @@ Cipher newCipher(const QByteArray& key, const QByteArray& nonce) {
 }
 
 std::optional<QByteArray> keyBytes(const QString& key) {
-    static const QRegularExpression hex64(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    // Anchored at the very end: "$" alone would also match before a final line end.
+    static const QRegularExpression hex64(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{64}")));
     if (!hex64.match(key).hasMatch())
         return std::nullopt;
     return QByteArray::fromHex(key.toLatin1());

@@ -45,6 +45,7 @@ TEST(EncryptionManagerTest, GivesNothingForAWrongKeyOrAnyChangedOrMalformedText)
         {"empty", {key, QString()}},
         {"plaintext not UTF-8", {key, notUtf8}},
         {"key too short", {key.left(62), knownAnswer}},
+        {"key with a line end after it", {key + QLatin1Char('\n'), knownAnswer}},
         {"key not hexadecimal", {QString(key).replace(0, 2, QStringLiteral("zz")), knownAnswer}},
         {"key empty", {QString(), knownAnswer}},
     };
