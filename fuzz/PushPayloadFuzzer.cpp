@@ -1,7 +1,9 @@
 // Decodes each input as a push payload. A payload that decodes says the same when written out and
 // decoded again; the link the notification service takes from the payload (through the variant
-// map a notification carries) is exactly the payload's "custom"."a"."deeplink", and once handed to
-// the app's deep links it reaches the app's routing only when it is one of the app's own links.
+// map a notification carries) is the text at "custom"."a"."deeplink" of the payload's JSON, read
+// as a URL, whenever that is a valid one and the payload decodes; and once handed to the app's
+// deep links it reaches the app's routing only when it is one of the app's own links. The input
+// also goes in as the link of a payload made here, which must give it back.
 #include "FuzzSupport.h"
 #include "LinkProperties.h"
 
@@ -31,6 +33,16 @@ QByteArray encoded(const dv::PushMessage& message) {
     return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
+// The link a payload's deeplink value names: a text that is a valid, non-empty URL.
+std::optional<QUrl> linkOf(const QJsonValue& deeplink) {
+    if (!deeplink.isString())
+        return std::nullopt;
+    const QUrl url(deeplink.toString(), QUrl::StrictMode);
+    if (!url.isValid() || url.isEmpty())
+        return std::nullopt;
+    return url;
+}
+
 bool same(const dv::PushMessage& a, const dv::PushMessage& b) {
     if (a.custom.has_value() != b.custom.has_value())
         return false;
@@ -43,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using dv::fuzz::check;
     static dv::fuzz::LinkProperties links;
     const QByteArray payload(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = QString::fromUtf8(payload);
+    const QJsonObject made{
+        {QStringLiteral("custom"),
+         QJsonObject{{QStringLiteral("a"), QJsonObject{{QStringLiteral("deeplink"), text}}},
+                     {QStringLiteral("i"), QStringLiteral("made-here")}}}};
+    check(dv::PushNotificationService::deepLinkURL(made.toVariantMap()) == linkOf(QJsonValue(text)),
+          "the link of a payload is the text it was given");
+
     const auto message = dv::PushMessage::decode(payload);
     const QJsonDocument document = QJsonDocument::fromJson(payload);
     check(!message || document.isObject(), "only a JSON object decodes");
@@ -54,15 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = dv::PushMessage::decode(encoded(*message));
     check(again && same(*message, *again), "a decoded payload decodes the same when written out again");
 
-    std::optional<QUrl> expected;
-    if (message->custom && message->custom->additionalData) {
-        const auto deeplink = message->custom->additionalData->constFind(QStringLiteral("deeplink"));
-        if (deeplink != message->custom->additionalData->cend()) {
-            const QUrl candidate(*deeplink, QUrl::StrictMode);
-            if (candidate.isValid() && !candidate.isEmpty())
-                expected = candidate;
-        }
-    }
+    // Read from the JSON itself, not through the decoder.
+    const QJsonValue deeplink = document.object()
+                                    .value(QStringLiteral("custom"))
+                                    .toObject()
+                                    .value(QStringLiteral("a"))
+                                    .toObject()
+                                    .value(QStringLiteral("deeplink"));
+    const std::optional<QUrl> expected = linkOf(deeplink);
     check(url == expected, "the notification's link is the payload's deeplink");
     if (url)
         links.deliver(*url);
