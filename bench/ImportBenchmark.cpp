@@ -33,9 +33,18 @@ double peakOf(const bench::Times& times) {
     return peak == times.counters.end() ? 0 : peak->second;
 }
 
+// Reads the whole file once, so both sides start from it in the page cache.
+void warm(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    while (!file.read(1 << 20).isEmpty()) {
+    }
+}
+
 // The same chunked reading as the importer, with a handler that only counts elements.
 void BM_BareExpatParse(benchmark::State& state) {
     const QString path = bench::exportFile(static_cast<int>(state.range(0)));
+    warm(path);
     qint64 elements = 0;
     for (auto _ : state) {
         QFile file(path);
@@ -64,6 +73,7 @@ void BM_BareExpatParse(benchmark::State& state) {
 // A whole import into an empty store: parse, store, merge totals, commit.
 void BM_ImportExport(benchmark::State& state) {
     const QString path = bench::exportFile(static_cast<int>(state.range(0)));
+    warm(path);
     const QString database = bench::benchDataDirectory() + "/import-target.sqlite";
     const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
     const auto prompter =

@@ -1,8 +1,8 @@
 // What a user of the window feels, measured on generated profiles of 1, 5 and 10 years of a phone
 // and a watch: start-up to the first frame with today's steps and the week's bars against a bare
-// Qt Quick window with the same modules, switching periods (tap to the new bars on screen), and
-// the main thread's time per frame while the ring sweeps and confetti flies. Each measurement runs
-// the probes as child processes, offscreen with the software renderer.
+// Qt Quick window (bare/BareWindow.qml says which modules it loads), switching periods (tap to the new bars
+// on screen), and the main thread's time per frame while the ring sweeps and confetti flies. Each measurement
+// runs the probes as child processes, offscreen with the software renderer.
 #include "HealthDataGenerator.h"
 
 #include <QCoreApplication>
