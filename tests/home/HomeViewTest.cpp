@@ -229,8 +229,10 @@ void expectRingColours(const QImage& picture, const QQuickItem& ring, const QLis
     const double tip = -90 + 84.21 * 3.6;
     const QColor start = test::strokeColorAt(picture, centre, -90 + 4);
     const QColor end = test::strokeColorAt(picture, centre, tip - 4);
-    EXPECT_TRUE(test::near(start, colours[0], 24)) << "start " << start.name().toStdString();
-    EXPECT_TRUE(test::near(end, colours[1], 24)) << "tip " << end.name().toStdString();
+    // Mid-stroke and 4° from either end: the gradient has hardly moved there, and the two colours
+    // of a band can be as close as 20 per channel.
+    EXPECT_TRUE(test::near(start, colours[0], 6)) << "start " << start.name().toStdString();
+    EXPECT_TRUE(test::near(end, colours[1], 6)) << "tip " << end.name().toStdString();
 
     const QColor background = picture.pixelColor(ring.mapToScene(QPointF(-8, 133)).toPoint());
     const auto over = [&](int track, int below) {
