@@ -173,7 +173,7 @@ LocalizedContainer {
                             color: Theme.primaryText
                             font.family: stepsBox.fullFont.family
                             font.weight: stepsBox.fullFont.weight
-                            font.pointSize: Math.floor(stepsBox.fullFont.pointSize * Math.max(0.5, stepsBox.fit))
+                            font.pixelSize: Math.floor(stepsBox.fullFont.pixelSize * Math.max(0.5, stepsBox.fit))
                             Accessible.role: Accessible.StaticText
                             Accessible.name: home.vm.stepsAccessibilityText
                         }
@@ -235,14 +235,23 @@ LocalizedContainer {
                 }
             }
 
-            SegmentControlView {
-                objectName: "periodSelector"
+            // The selector's row has a bottom inset of -16: it reaches into the spacing below,
+            // which pulls the summary up under it.
+            Item {
                 width: parent.width
-                pickerName: qsTranslate("DorezVorn", "Period")
-                categories: home.vm.categories
-                titles: home.vm.categoryTitles
-                selectedCategory: home.vm.selectedCategory
-                onCategoryPicked: (category) => home.vm.selectedCategory = category
+                height: periodSelector.height - 16
+
+                SegmentControlView {
+                    id: periodSelector
+                    objectName: "periodSelector"
+                    width: parent.width
+                    height: implicitHeight
+                    pickerName: qsTranslate("DorezVorn", "Period")
+                    categories: home.vm.categories
+                    titles: home.vm.categoryTitles
+                    selectedCategory: home.vm.selectedCategory
+                    onCategoryPicked: (category) => home.vm.selectedCategory = category
+                }
             }
 
             ListSection {

@@ -30,9 +30,10 @@ ScreenPage {
         }
     }
 
+    // The cell background in front of the window's screen background.
     Rectangle {
         anchors.fill: parent
-        color: Theme.screenBackground
+        color: Theme.cellBackground
         Accessible.ignored: true
     }
 
@@ -93,6 +94,7 @@ ScreenPage {
                     TutorialPlayer {
                         objectName: "tutorialVideo"
                         source: page.vm.playerItem
+                        backgroundColor: Theme.cellBackground
                         readonly property real available: playerSlot.height - 2 * page.minimumVerticalSpacingForPlayer
                         // Fitted to the tutorial's aspect ratio, 40 points in from each side.
                         height: Math.min(available, (playerSlot.width - 80) / aspectRatio)

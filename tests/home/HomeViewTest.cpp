@@ -5,12 +5,15 @@
 #include "home/HomeViewModel.h"
 #include "host/AppThemeManager.h"
 #include "host/ScreenNavigation.h"
+#include "platform/application/Application.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
@@ -93,6 +96,23 @@ TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
     EXPECT_EQ(calories->role(), QAccessible::StaticText);
     EXPECT_TRUE(calories->text(QAccessible::Name).startsWith("Calories, "));
     EXPECT_TRUE(accessible(screen.find("summaryRow1"))->text(QAccessible::Name).startsWith("Distance, "));
+}
+
+// The figure's font is sized in the layout's unit, so an ordinary count fits its 72-high box at full
+// size and the summary section lies right under the period selector (its row's -16 bottom inset).
+TEST(HomeView, AnOrdinaryStepCountShowsAtFullSizeAndTheSummaryHugsTheSelector) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 8421);
+    HomeScreen screen;
+    QQuickItem* steps = screen.find("stepsText");
+    ASSERT_EQ(steps->property("text").toString(), "8421");
+    EXPECT_EQ(steps->property("font").value<QFont>().pixelSize(), 60);
+    EXPECT_LE(steps->property("contentHeight").toDouble(), 72);
+
+    QQuickItem* list = screen.find("homeList");
+    QQuickItem* selector = screen.find("periodSelector");
+    const qreal selectorBottom = selector->mapToItem(list, QPointF(0, selector->height())).y();
+    EXPECT_DOUBLE_EQ(screen.find("summarySection")->mapToItem(list, QPointF()).y(), selectorBottom);
 }
 
 TEST(HomeView, AStepCountTooWideShrinksToFitItsBox) {
