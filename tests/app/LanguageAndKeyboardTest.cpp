@@ -161,7 +161,7 @@ TEST(Accessibility, TheHomeScreensTreeNamesEveryControlWithRoleAndState) {
     } cases[] = {
         {"en",
          "84 percent",
-         {{"Vorn AI Home Button", QAccessible::Button},
+         {{"Ask Vorn AI", QAccessible::Button},
           {"Settings", QAccessible::Button},
           {"Dorez Vorn", QAccessible::Heading},
           {"Daily goal", QAccessible::ProgressBar},
@@ -173,7 +173,7 @@ TEST(Accessibility, TheHomeScreensTreeNamesEveryControlWithRoleAndState) {
           {"Annual", QAccessible::PageTab}}},
         {"ar",
          "84 بالمئة",
-         {{"زر Vorn للذكاء الاصطناعي", QAccessible::Button},
+         {{"اسأل Vorn AI", QAccessible::Button},
           {"الإعدادات", QAccessible::Button},
           {"Dorez Vorn", QAccessible::Heading},
           {"الهدف اليومي", QAccessible::ProgressBar},

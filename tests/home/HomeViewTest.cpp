@@ -71,6 +71,28 @@ TEST(HomeView, ShowsTheWarningAndNoChartWhileReadingIsNotSetUp) {
     EXPECT_FALSE(screen.find("chartSection")->isVisible());
 }
 
+// The warning leads to where access is given, the Health data window's Access page (the app's
+// settings page), for the pointer, the keyboard and a screen reader alike.
+TEST(HomeView, TheWarningIsAButtonThatOpensTheAccessPage) {
+    HealthFixture health({.answered = false});
+    HomeScreen screen;
+    QSignalSpy settingsPage(InjectedValues::application().get().get(), &Application::settingsPageRequested);
+    QQuickItem* button = screen.find("healthWarningButton");
+    ASSERT_TRUE(button && button->isVisible());
+    QAccessibleInterface* spoken = accessible(button);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Health data is unavailable on this device.");
+    EXPECT_EQ(spoken->text(QAccessible::Description), "Opens the Health data window to give access.");
+
+    screen.screen.click(button);
+    EXPECT_EQ(settingsPage.count(), 1);
+    press(button);
+    EXPECT_EQ(settingsPage.count(), 2);
+    button->forceActiveFocus();
+    screen.screen.key(Qt::Key_Return);
+    EXPECT_EQ(settingsPage.count(), 3);
+}
+
 TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 8421);
@@ -89,7 +111,7 @@ TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
     EXPECT_EQ(goal->text(QAccessible::Name), "Daily goal: 10000");
     EXPECT_EQ(goal->childCount(), 0);
     EXPECT_EQ(screen.find("goalText")->property("text").toString(), "10 000");
-    EXPECT_EQ(accessible(screen.find("vornAIButton"))->text(QAccessible::Name), "Vorn AI Home Button");
+    EXPECT_EQ(accessible(screen.find("vornAIButton"))->text(QAccessible::Name), "Ask Vorn AI");
 
     // Calories and distance rows, each spoken as one text.
     QAccessibleInterface* calories = accessible(screen.find("summaryRow0"));
