@@ -12,6 +12,8 @@ ScreenPage {
     readonly property real minimumVerticalSpacingForPlayer: 80
 
     showsBackButton: false
+    // The cell background, under the bar too, in front of the window's screen background.
+    backgroundColor: Theme.cellBackground
 
     trailingItems: VornButton {
         objectName: "cancelButton"
@@ -28,13 +30,6 @@ ScreenPage {
             font: Fonts.vornBodyRegular
             Accessible.ignored: true
         }
-    }
-
-    // The cell background in front of the window's screen background.
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.cellBackground
-        Accessible.ignored: true
     }
 
     LocalizedContainer {

@@ -70,11 +70,14 @@ TEST_F(OnboardingFlowTest, FreshProfileOpensOnThePermissionScreen) {
 TEST_F(OnboardingFlowTest, ThePermissionScreenAndTheVideosCornersShowTheCellBackground) {
     QQuickItem* video = screen.waitFor("tutorialVideo");
     ASSERT_NE(video, nullptr);
+    // The app's window shows the screen background where nothing covers it.
+    screen.window()->setColor(AppThemeManager::shared().screenBackground());
     const QImage picture = screen.grab();
     const QColor cell = AppThemeManager::shared().cellBackground();
     ASSERT_NE(cell, AppThemeManager::shared().screenBackground());
     const QPointF pageSpot = video->mapToScene(QPointF(-20, video->height() / 2));
     EXPECT_EQ(picture.pixelColor(pageSpot.toPoint()), cell) << "beside the video";
+    EXPECT_EQ(picture.pixelColor(2, 2), cell) << "behind the bar";
     const QPointF corner = video->mapToScene(QPointF(2, 2));
     EXPECT_EQ(picture.pixelColor(corner.toPoint()), cell) << "outside the video's rounded corner";
 }
