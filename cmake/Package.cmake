@@ -1,7 +1,8 @@
 # The Debian package (scripts/package): dorez-vorn_<version>_amd64.deb. The libraries the program
 # links come from dpkg-shlibdeps; what it loads only at run time is listed here: the Qt Quick modules
-# its screens import, the SVG image plugins, and the GStreamer back end of the tutorial video (H.264
-# in MP4). The fonts are compiled into the program.
+# its screens import and those of Qt's own file dialog (shown where the desktop has none), the SVG
+# image plugins, and the GStreamer back end of the tutorial video (H.264 in MP4). The fonts are
+# compiled into the program.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dorez-vorn)
 set(CPACK_PACKAGE_VENDOR "The Dorez Vorn developers")
@@ -27,6 +28,8 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
     qml6-module-qtquick-shapes
     qml6-module-qtquick-particles
     qml6-module-qtqml-workerscript
+    qml6-module-qtquick-dialogs
+    qml6-module-qt-labs-folderlistmodel
     qml6-module-qtmultimedia
     libqt6svg6
     gstreamer1.0-plugins-base

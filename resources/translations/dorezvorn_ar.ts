@@ -16,10 +16,6 @@
         <translation>Dorez Vorn</translation>
     </message>
     <message>
-        <source>Vorn AI Home Button</source>
-        <translation>زر Vorn للذكاء الاصطناعي</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
     </message>
@@ -590,6 +586,18 @@
             <numerusform>%n يومًا على التوالي بلغتَ فيها هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
             <numerusform>%n يوم على التوالي بلغتَ فيها هدفك البالغ %1 خطوة أو تجاوزته، منذ %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask Vorn AI</source>
+        <translation>اسأل Vorn AI</translation>
+    </message>
+    <message>
+        <source>Opens the Health data window to give access.</source>
+        <translation>يفتح نافذة «البيانات الصحية» لمنح الوصول.</translation>
+    </message>
+    <message>
+        <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
+        <translation>تعذّر فتح نافذة اختيار الملفات: جزء من Qt تحتاج إليه غير مثبّت. إعادة تثبيت Dorez Vorn تعيده.</translation>
     </message>
 </context>
 </TS>

@@ -168,10 +168,6 @@
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>Vorn AI Home Button</source>
-        <translation>Vorn-KI-Taste</translation>
-    </message>
-    <message>
         <source>Health data is unavailable on this device.</source>
         <translation>Gesundheitsdaten sind auf diesem Gerät nicht verfügbar.</translation>
     </message>
@@ -570,6 +566,18 @@
             <numerusform>%n Tag mit mindestens %1 Schritten, seit %2.</numerusform>
             <numerusform>%n Tage in Folge mit mindestens %1 Schritten, seit %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask Vorn AI</source>
+        <translation>Vorn AI fragen</translation>
+    </message>
+    <message>
+        <source>Opens the Health data window to give access.</source>
+        <translation>Öffnet das Fenster „Gesundheitsdaten“, um Zugriff zu geben.</translation>
+    </message>
+    <message>
+        <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
+        <translation>Der Dateidialog konnte nicht geöffnet werden: Ein Teil von Qt, den er braucht, ist nicht installiert. Eine Neuinstallation von Dorez Vorn bringt ihn zurück.</translation>
     </message>
 </context>
 </TS>

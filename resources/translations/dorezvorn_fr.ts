@@ -16,10 +16,6 @@
         <translation>Dorez Vorn</translation>
     </message>
     <message>
-        <source>Vorn AI Home Button</source>
-        <translation>Bouton Vorn IA</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Réglages</translation>
     </message>
@@ -568,8 +564,20 @@
         <source>%n days in a row at or above your goal of %1 steps, since %2.</source>
         <translation>
             <numerusform>%n jour à ton objectif de %1 pas ou plus, depuis %2.</numerusform>
-            <numerusform>%n jours d'affilée à ton objectif de %1 pas ou plus, depuis %2.</numerusform>
+            <numerusform>%n jours d&apos;affilée à ton objectif de %1 pas ou plus, depuis %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask Vorn AI</source>
+        <translation>Demander à Vorn AI</translation>
+    </message>
+    <message>
+        <source>Opens the Health data window to give access.</source>
+        <translation>Ouvre la fenêtre « Données de santé » pour donner l’accès.</translation>
+    </message>
+    <message>
+        <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
+        <translation>La boîte de dialogue de fichiers n’a pas pu s’ouvrir : une partie de Qt dont elle a besoin n’est pas installée. Réinstaller Dorez Vorn la rétablit.</translation>
     </message>
 </context>
 </TS>

@@ -16,10 +16,6 @@
         <translation>Dorez Vorn</translation>
     </message>
     <message>
-        <source>Vorn AI Home Button</source>
-        <translation>כפתור Vorn AI</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>הגדרות</translation>
     </message>
@@ -570,6 +566,18 @@
             <numerusform>יום אחד ביעד של %1 צעדים או מעליו, מאז %2.</numerusform>
             <numerusform>%n ימים ברציפות ביעד של %1 צעדים או מעליו, מאז %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Ask Vorn AI</source>
+        <translation>לשאול את Vorn AI</translation>
+    </message>
+    <message>
+        <source>Opens the Health data window to give access.</source>
+        <translation>פותח את חלון נתוני הבריאות כדי לתת גישה.</translation>
+    </message>
+    <message>
+        <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
+        <translation>לא ניתן היה לפתוח את חלון בחירת הקבצים: רכיב של Qt שהוא צריך אינו מותקן. התקנה מחדש של Dorez Vorn תחזיר אותו.</translation>
     </message>
 </context>
 </TS>

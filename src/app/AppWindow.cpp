@@ -14,6 +14,7 @@
 #include "onboarding/HealthAccessSheet.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/appearance/ColorSchemePortal.h"
+#include "platform/application/Application.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
 #include "platform/sqlite/Sqlite.h"
@@ -68,6 +69,14 @@ void checkpointStoreLogs() {
         sqlite::checkpointLog(outbox.filePath(), wait);
 }
 
+// `--idiom tablet` opens a tablet's landscape screen (1024 × 768); the other idioms keep the
+// window's phone size.
+QVariantMap windowSizeProperties(const GlobalOptions& options) {
+    if (options.idiom != UserInterfaceIdiom::pad)
+        return {};
+    return {{QStringLiteral("width"), 1024}, {QStringLiteral("height"), 768}};
+}
+
 } // namespace
 
 QVariantMap startScreenProperties(const QString& screen) {
@@ -108,7 +117,9 @@ int runAppWindow(const GlobalOptions& options) {
         status = 1;
         QCoreApplication::exit(1);
     }, Qt::QueuedConnection);
-    engine.setInitialProperties(startScreenProperties(options.screen));
+    QVariantMap properties = startScreenProperties(options.screen);
+    properties.insert(windowSizeProperties(options));
+    engine.setInitialProperties(properties);
     engine.load(mainQml);
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -146,7 +146,7 @@ Item {
                     width: slot.width - 6
                     horizontalAlignment: Text.AlignHCenter
                     fontSizeMode: Text.HorizontalFit
-                    minimumPointSize: 4
+                    minimumPixelSize: 4
                     text: slot.bar.name
                     color: slot.bar.labelHidden ? "transparent" : Theme.secondaryText
                     font: chart.axisFont

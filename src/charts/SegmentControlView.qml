@@ -78,11 +78,11 @@ LocalizedContainer {
                         width: parent.width - 8
                         horizontalAlignment: Text.AlignHCenter
                         fontSizeMode: Text.HorizontalFit
-                        minimumPointSize: 8
+                        minimumPixelSize: 8
                         text: parent.accessibleName
                         color: parent.isSelected ? Theme.primaryText : Theme.secondaryText
                         font.family: Fonts.vornSubheadlineRegular.family
-                        font.pointSize: Fonts.vornSubheadlineRegular.pointSize - 1
+                        font.pixelSize: Fonts.vornSubheadlineRegular.pixelSize - 1
                         font.weight: parent.isSelected ? Font.DemiBold : Font.Normal
                         Accessible.ignored: true
                     }

@@ -34,6 +34,13 @@ VornButton {
     Accessible.selectable: accessory === "check"
     Accessible.selected: accessory === "check" && checked
 
+    // A screen reader's toggle of a switch row runs the row's action, as a click does; left to
+    // Qt, it would flip `checked` itself and the owner would store nothing.
+    function accessibleToggleAction() {
+        if (accessory === "switch" && enabled)
+            clicked()
+    }
+
     Rectangle {
         anchors.fill: parent
         color: row.activeFocus ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.15)

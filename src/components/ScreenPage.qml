@@ -22,12 +22,23 @@ FocusScope {
     LayoutMirroring.enabled: Localization.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
+    // A plain background in place of the gradient, behind the bar too, on screens that set one.
+    property color backgroundColor: "transparent"
+
     Rectangle {
+        id: gradientBackground
         anchors.fill: parent
+        visible: page.backgroundColor.a === 0
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.backgroundGradientTop }
             GradientStop { position: 1.0; color: Theme.backgroundGradientBottom }
         }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !gradientBackground.visible
+        color: page.backgroundColor
     }
 
     Item {

@@ -37,7 +37,7 @@ LocalizedContainer {
             objectName: "vornAIButton"
             width: 44
             height: 44
-            accessibleName: qsTranslate("DorezVorn", "Vorn AI Home Button")
+            accessibleName: qsTranslate("DorezVorn", "Ask Vorn AI")
             onClicked: home.vm.didTapVornAI()
 
             SymbolImage {
@@ -72,22 +72,30 @@ LocalizedContainer {
             objectName: "homeList"
             anchors.fill: parent
 
-            // The health warning, while reading is not set up.
+            // The health warning, while reading is not set up: it leads to where access is given.
             Item {
                 objectName: "healthWarningRow"
                 visible: home.vm.showsHealthWarning
                 width: parent.width
                 height: warning.height
 
-                Rectangle {
+                VornButton {
                     id: warning
+                    objectName: "healthWarningButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, warningRow.implicitWidth + 24)
                     height: warningRow.implicitHeight + 24
-                    radius: height / 2
-                    color: Theme.warningBackground
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: warningText.text
+                    focusRingRadius: height / 2
+                    accessibleName: warningText.text
+                    Accessible.description: qsTranslate("DorezVorn", "Opens the Health data window to give access.")
+                    onClicked: home.vm.openHealthAccess()
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Theme.warningBackground
+                        Accessible.ignored: true
+                    }
 
                     Row {
                         id: warningRow
@@ -173,7 +181,7 @@ LocalizedContainer {
                             color: Theme.primaryText
                             font.family: stepsBox.fullFont.family
                             font.weight: stepsBox.fullFont.weight
-                            font.pointSize: Math.floor(stepsBox.fullFont.pointSize * Math.max(0.5, stepsBox.fit))
+                            font.pixelSize: Math.floor(stepsBox.fullFont.pixelSize * Math.max(0.5, stepsBox.fit))
                             Accessible.role: Accessible.StaticText
                             Accessible.name: home.vm.stepsAccessibilityText
                         }
@@ -235,14 +243,23 @@ LocalizedContainer {
                 }
             }
 
-            SegmentControlView {
-                objectName: "periodSelector"
+            // The selector's row has a bottom inset of -16: it reaches into the spacing below,
+            // which pulls the summary up under it.
+            Item {
                 width: parent.width
-                pickerName: qsTranslate("DorezVorn", "Period")
-                categories: home.vm.categories
-                titles: home.vm.categoryTitles
-                selectedCategory: home.vm.selectedCategory
-                onCategoryPicked: (category) => home.vm.selectedCategory = category
+                height: periodSelector.height - 16
+
+                SegmentControlView {
+                    id: periodSelector
+                    objectName: "periodSelector"
+                    width: parent.width
+                    height: implicitHeight
+                    pickerName: qsTranslate("DorezVorn", "Period")
+                    categories: home.vm.categories
+                    titles: home.vm.categoryTitles
+                    selectedCategory: home.vm.selectedCategory
+                    onCategoryPicked: (category) => home.vm.selectedCategory = category
+                }
             }
 
             ListSection {

@@ -137,6 +137,10 @@ void HomeViewModel::didTapVornAI() {
 }
 void HomeViewModel::didTapGoal() { analytics_->trackEvent(AnalyticsEvent::homeTapGoal); }
 
+void HomeViewModel::openHealthAccess() {
+    InjectedValues::application().get()->openDeeplink(Application::openSettingsURLString);
+}
+
 void HomeViewModel::onAppear() {
     reloadToday();
     reloadSelectedCategory();

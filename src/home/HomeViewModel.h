@@ -76,6 +76,8 @@ public:
 
     Q_INVOKABLE void didTapVornAI();
     Q_INVOKABLE void didTapGoal();
+    // Opens the app's settings page, the Health data window's Access page, from the health warning.
+    Q_INVOKABLE void openHealthAccess();
     Q_INVOKABLE void onAppear();
     Q_INVOKABLE void onDisappear();
     // A new chart model for the chart screen, owned by whoever takes it.

@@ -13,9 +13,11 @@ constexpr qreal desktopBodyPointSize = 11;
 constexpr qreal largestTextScale = 2;
 qreal currentTextScale = 1;
 
+// Sized in pixels, the unit the screens are laid out in, so a text keeps to the box made for it
+// whatever the screen's dots per inch.
 QFont textFont(qreal size, QFont::Weight weight) {
     QFont font(roundedFamily);
-    font.setPointSizeF(size * currentTextScale);
+    font.setPixelSize(std::max(1, qRound(size * currentTextScale)));
     font.setWeight(weight);
     return font;
 }

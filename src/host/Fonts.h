@@ -10,7 +10,7 @@ namespace dv {
 enum class WeightTypeRounded { regular = 0, medium = 1, semibold = 2, bold = 3 };
 
 struct VornFonts {
-    // The rounded face shipped with the app at the given point size.
+    // The rounded face shipped with the app, `size` pixels high at the default text scale.
     static QFont rounded(qreal size, WeightTypeRounded weight);
 };
 

@@ -44,7 +44,7 @@ FocusScope {
                     objectName: "deniedDescription"
                     width: parent.width
                     text: page.vm.descriptionText
-                    color: Theme.secondaryText
+                    color: VornColors.gray(0)
                     font: Fonts.rounded(17, 1)
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.StaticText

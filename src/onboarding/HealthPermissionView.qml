@@ -12,6 +12,8 @@ ScreenPage {
     readonly property real minimumVerticalSpacingForPlayer: 80
 
     showsBackButton: false
+    // The cell background, under the bar too, in front of the window's screen background.
+    backgroundColor: Theme.cellBackground
 
     trailingItems: VornButton {
         objectName: "cancelButton"
@@ -28,12 +30,6 @@ ScreenPage {
             font: Fonts.vornBodyRegular
             Accessible.ignored: true
         }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.screenBackground
-        Accessible.ignored: true
     }
 
     LocalizedContainer {
@@ -93,6 +89,7 @@ ScreenPage {
                     TutorialPlayer {
                         objectName: "tutorialVideo"
                         source: page.vm.playerItem
+                        backgroundColor: Theme.cellBackground
                         readonly property real available: playerSlot.height - 2 * page.minimumVerticalSpacingForPlayer
                         // Fitted to the tutorial's aspect ratio, 40 points in from each side.
                         height: Math.min(available, (playerSlot.width - 80) / aspectRatio)

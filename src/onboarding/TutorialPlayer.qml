@@ -9,6 +9,8 @@ Item {
     id: player
 
     property url source
+    // What lies behind the player, shown outside its rounded corners.
+    property color backgroundColor: Theme.screenBackground
     // The tutorial's frame is 400 × 720.
     readonly property real aspectRatio: 400 / 720
     readonly property real radius: 34
@@ -19,7 +21,7 @@ Item {
     Rectangle {
         objectName: "tutorialStill"
         anchors.fill: parent
-        color: Theme.cellBackground
+        color: Theme.screenBackground
 
         SymbolImage {
             anchors.centerIn: parent
@@ -54,12 +56,12 @@ Item {
         }
     }
 
-    // Rounds the corners by covering what lies outside them with the screen's background; clipping
-    // to a rounded shape needs effects the software renderer lacks.
+    // Rounds the corners by covering what lies outside them with the background; clipping to a
+    // rounded shape needs effects the software renderer lacks.
     Shape {
         anchors.fill: parent
         ShapePath {
-            fillColor: Theme.screenBackground
+            fillColor: player.backgroundColor
             strokeWidth: -1
             fillRule: ShapePath.OddEvenFill
             PathSvg {

@@ -98,12 +98,16 @@ TEST(CommandLine, AFirstLaunchRecordsTheWelcomePageAndTheTabletLayoutInOrder) {
                                       "--screenshot", profile.filePath("window.png")},
                                      environment);
     ASSERT_EQ(launch.exitCode, 0) << qPrintable(launch.err);
+    // A tablet's window, not a phone's.
+    EXPECT_EQ(QImage(profile.filePath("window.png")).size(), QSize(1024, 768));
 
     const ProgramRun tail = runApp({"--profile", profile.path(), "analytics", "tail"});
     ASSERT_EQ(tail.exitCode, 0) << qPrintable(tail.err);
     QStringList names;
     for (const QString& line : tail.out.split('\n', Qt::SkipEmptyParts))
         names.append(line.section(QStringLiteral("  "), 1, 1));
-    // The offscreen screen is wider than tall and the phone-sized window about half as wide.
-    EXPECT_EQ(names, (QStringList{"Welcome_Start", "iPad_Landscape_1_2"})) << qPrintable(tail.out);
+    // The tablet's window is as wide as the offscreen screen or wider: it fills it.
+    ASSERT_EQ(names.size(), 2) << qPrintable(tail.out);
+    EXPECT_EQ(names[0], "Welcome_Start");
+    EXPECT_TRUE(names[1].startsWith("iPad_") && names[1].endsWith("_Full")) << qPrintable(tail.out);
 }

@@ -161,7 +161,7 @@ TEST(Accessibility, TheHomeScreensTreeNamesEveryControlWithRoleAndState) {
     } cases[] = {
         {"en",
          "84 percent",
-         {{"Vorn AI Home Button", QAccessible::Button},
+         {{"Ask Vorn AI", QAccessible::Button},
           {"Settings", QAccessible::Button},
           {"Dorez Vorn", QAccessible::Heading},
           {"Daily goal", QAccessible::ProgressBar},
@@ -173,7 +173,7 @@ TEST(Accessibility, TheHomeScreensTreeNamesEveryControlWithRoleAndState) {
           {"Annual", QAccessible::PageTab}}},
         {"ar",
          "84 بالمئة",
-         {{"زر Vorn للذكاء الاصطناعي", QAccessible::Button},
+         {{"اسأل Vorn AI", QAccessible::Button},
           {"الإعدادات", QAccessible::Button},
           {"Dorez Vorn", QAccessible::Heading},
           {"الهدف اليومي", QAccessible::ProgressBar},
@@ -291,10 +291,11 @@ TEST(LargeText, TheDesktopsFontSizeScalesTheTextsWithoutCuttingThemOff) {
     pixelSized.setPixelSize(30);
     EXPECT_DOUBLE_EQ(Fonts::textScaleFor(pixelSized), 1);
 
-    const double bodySize = Fonts::vornBodyRegular().pointSizeF();
+    // The sizes are pixels, the layout's unit: 17 at the default scale.
+    EXPECT_EQ(Fonts::vornBodyRegular().pixelSize(), 17);
     Fonts::setTextScale(1.5);
     const auto restore = qScopeGuard([] { Fonts::setTextScale(1); });
-    EXPECT_DOUBLE_EQ(Fonts::vornBodyRegular().pointSizeF(), 1.5 * bodySize);
+    EXPECT_EQ(Fonts::vornBodyRegular().pixelSize(), 26);
 
     // Every text shown lies inside the window and shows whole.
     const auto expectWholeTexts = [](ScreenHarness& screen, const char* screenName) {

@@ -6,12 +6,15 @@
 #include "home/HomeViewModel.h"
 #include "host/AppThemeManager.h"
 #include "host/ScreenNavigation.h"
+#include "platform/application/Application.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
@@ -72,6 +75,28 @@ TEST(HomeView, ShowsTheWarningAndNoChartWhileReadingIsNotSetUp) {
     EXPECT_FALSE(screen.find("chartSection")->isVisible());
 }
 
+// The warning leads to where access is given, the Health data window's Access page (the app's
+// settings page), for the pointer, the keyboard and a screen reader alike.
+TEST(HomeView, TheWarningIsAButtonThatOpensTheAccessPage) {
+    HealthFixture health({.answered = false});
+    HomeScreen screen;
+    QSignalSpy settingsPage(InjectedValues::application().get().get(), &Application::settingsPageRequested);
+    QQuickItem* button = screen.find("healthWarningButton");
+    ASSERT_TRUE(button && button->isVisible());
+    QAccessibleInterface* spoken = accessible(button);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Health data is unavailable on this device.");
+    EXPECT_EQ(spoken->text(QAccessible::Description), "Opens the Health data window to give access.");
+
+    screen.screen.click(button);
+    EXPECT_EQ(settingsPage.count(), 1);
+    press(button);
+    EXPECT_EQ(settingsPage.count(), 2);
+    button->forceActiveFocus();
+    screen.screen.key(Qt::Key_Return);
+    EXPECT_EQ(settingsPage.count(), 3);
+}
+
 TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 8421);
@@ -90,13 +115,30 @@ TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
     EXPECT_EQ(goal->text(QAccessible::Name), "Daily goal: 10000");
     EXPECT_EQ(goal->childCount(), 0);
     EXPECT_EQ(screen.find("goalText")->property("text").toString(), "10 000");
-    EXPECT_EQ(accessible(screen.find("vornAIButton"))->text(QAccessible::Name), "Vorn AI Home Button");
+    EXPECT_EQ(accessible(screen.find("vornAIButton"))->text(QAccessible::Name), "Ask Vorn AI");
 
     // Calories and distance rows, each spoken as one text.
     QAccessibleInterface* calories = accessible(screen.find("summaryRow0"));
     EXPECT_EQ(calories->role(), QAccessible::StaticText);
     EXPECT_TRUE(calories->text(QAccessible::Name).startsWith("Calories, "));
     EXPECT_TRUE(accessible(screen.find("summaryRow1"))->text(QAccessible::Name).startsWith("Distance, "));
+}
+
+// The figure's font is sized in the layout's unit, so an ordinary count fits its 72-high box at full
+// size and the summary section lies right under the period selector (its row's -16 bottom inset).
+TEST(HomeView, AnOrdinaryStepCountShowsAtFullSizeAndTheSummaryHugsTheSelector) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 8421);
+    HomeScreen screen;
+    QQuickItem* steps = screen.find("stepsText");
+    ASSERT_EQ(steps->property("text").toString(), "8421");
+    EXPECT_EQ(steps->property("font").value<QFont>().pixelSize(), 60);
+    EXPECT_LE(steps->property("contentHeight").toDouble(), 72);
+
+    QQuickItem* list = screen.find("homeList");
+    QQuickItem* selector = screen.find("periodSelector");
+    const qreal selectorBottom = selector->mapToItem(list, QPointF(0, selector->height())).y();
+    EXPECT_DOUBLE_EQ(screen.find("summarySection")->mapToItem(list, QPointF()).y(), selectorBottom);
 }
 
 TEST(HomeView, AStepCountTooWideShrinksToFitItsBox) {

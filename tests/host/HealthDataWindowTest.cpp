@@ -8,15 +8,22 @@
 #include "host/healthdata/HealthAccessViewModel.h"
 #include "host/healthdata/HealthDataWindow.h"
 #include "host/healthdata/HealthDataWindowModel.h"
+#include "host/healthdata/HealthImportViewModel.h"
 #include "host/healthdata/HealthSourcesViewModel.h"
 #include "platform/application/Application.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -53,6 +60,50 @@ QuantitySample stepSample(const char* source, const char* device, double steps) 
     return sample;
 }
 
+// A folder holding a CSV file of one phone's steps, for the file dialog to find.
+struct CsvFolder {
+    CsvFolder() {
+        QFile file(folder.filePath(QStringLiteral("steps.csv")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("type,start,end,value,source\n"
+                   "steps,2024-03-15T08:00:00Z,2024-03-15T08:01:00Z,12,Imported Phone\n"
+                   "steps,2024-03-15T08:01:00Z,2024-03-15T08:02:00Z,30,Imported Phone\n");
+    }
+    QTemporaryDir folder;
+};
+
+// Mirrors `from` into `to` with links, leaving out the one path `hidden` (relative to `from`).
+void mirrorWithout(const QDir& from, const QDir& to, const QString& hidden) {
+    const QString hiddenTop = hidden.section(QLatin1Char('/'), 0, 0);
+    const QString hiddenRest = hidden.section(QLatin1Char('/'), 1);
+    for (const QString& name : from.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (name != hiddenTop) {
+            ASSERT_TRUE(QFile::link(from.filePath(name), to.filePath(name))) << qPrintable(name);
+        } else if (!hiddenRest.isEmpty()) {
+            ASSERT_TRUE(to.mkdir(name));
+            mirrorWithout(QDir(from.filePath(name)), QDir(to.filePath(name)), hiddenRest);
+        }
+    }
+}
+
+// Whether the item is on screen in a window.
+bool shown(const QQuickItem* item) {
+    return item && item->window() && item->isVisible();
+}
+
+// The first visible button under `item` that shows the text.
+QQuickItem* buttonTitled(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = buttonTitled(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 class HealthDataWindowTest : public ::testing::Test {
 protected:
     HealthDataWindowTest() { Fonts::registerBundledFonts(); }
@@ -71,6 +122,11 @@ protected:
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(controller.window(), key, modifiers);
+    }
+    void click(QQuickItem* target) {
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(controller.window(), Qt::LeftButton, {},
+                          target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
     }
 
     HealthFixture health;
@@ -130,6 +186,94 @@ TEST_F(HealthDataWindowTest, AccessSwitchesAreReadByAScreenReaderAndStoreTheAnsw
     QAccessibleInterface* after = QAccessible::queryAccessibleInterface(item("accessSwitch0"));
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->text(QAccessible::Name), "Steps, Denied");
+}
+
+// A screen reader's toggle and press store the answer as a click does, and the row shows it.
+TEST_F(HealthDataWindowTest, EveryWayOfTogglingAnAccessSwitchStoresTheAnswer) {
+    test::LanguageScope english(QStringLiteral("en"));
+    ASSERT_TRUE(open(HealthDataWindow::Page::access));
+    const QuantityType steps(QuantityType::Kind::stepCount);
+    const QString ways[] = {QAccessibleActionInterface::toggleAction(),
+                            QAccessibleActionInterface::pressAction(), QStringLiteral("Space")};
+    for (const QString& way : ways) {
+        SCOPED_TRACE(way.toStdString());
+        QQuickItem* row = item("accessSwitch0");
+        ASSERT_NE(row, nullptr);
+        const bool allow =
+            health.store().authorizationStatus(steps) != HKAuthorizationStatus::sharingAuthorized;
+        if (way == QLatin1String("Space")) {
+            row->forceActiveFocus();
+            press(Qt::Key_Space);
+        } else {
+            QAccessible::queryAccessibleInterface(row)->actionInterface()->doAction(way);
+        }
+        const HKAuthorizationStatus expected =
+            allow ? HKAuthorizationStatus::sharingAuthorized : HKAuthorizationStatus::sharingDenied;
+        EXPECT_TRUE(waitUntil([&] { return health.store().authorizationStatus(steps) == expected; }));
+        EXPECT_TRUE(waitUntil([&] { return item("accessSwitch0")->property("checked").toBool() == allow; }));
+        QAccessibleInterface* after = QAccessible::queryAccessibleInterface(item("accessSwitch0"));
+        EXPECT_EQ(bool(after->state().checked), allow);
+        EXPECT_EQ(after->text(QAccessible::Name), allow ? "Steps, Allowed" : "Steps, Denied");
+    }
+}
+
+// Offscreen the platform has no file dialog of its own, so Qt shows its own: the screen reader's
+// press opens it, a file is chosen in it and imported.
+TEST_F(HealthDataWindowTest, ChooseFileOpensQtsOwnDialogAndImportsTheFileChosenInIt) {
+    test::LanguageScope english(QStringLiteral("en"));
+    CsvFolder csv;
+    ASSERT_TRUE(open(HealthDataWindow::Page::import));
+    auto* dialog = controller.window()->findChild<QObject*>(QStringLiteral("importFileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    dialog->setProperty("currentFolder", QUrl::fromLocalFile(csv.folder.path()));
+
+    ASSERT_TRUE(test::ScreenHarness::press(item("chooseFile")));
+    QQuickItem* file = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        file = item("fileDialogDelegate0");
+        return file && file->property("file").toUrl().fileName() == "steps.csv";
+    })) << "Qt's file dialog did not show the folder";
+    click(file);
+    click(buttonTitled(controller.window()->contentItem(), QStringLiteral("Open")));
+
+    const HealthImportViewModel* importer = controller.model()->importer();
+    ASSERT_TRUE(waitUntil([&] { return importer->state() == HealthImportViewModel::State::Finished; }))
+        << qPrintable(importer->resultText());
+    EXPECT_EQ(importer->fileName(), "steps.csv");
+    EXPECT_TRUE(importer->resultText().startsWith("2 samples added")) << qPrintable(importer->resultText());
+    EXPECT_FALSE(shown(item("fileDialogListView"))) << "the dialog closed";
+}
+
+// Without a module Qt's own dialog needs, opening it would end the process: "Choose File…" says
+// what is wrong instead, whichever way it is pressed.
+TEST_F(HealthDataWindowTest, ChooseFileWithoutAModuleOfQtsOwnDialogExplainsAndOpensNothing) {
+    test::LanguageScope english(QStringLiteral("en"));
+    QTemporaryDir imports;
+    const QString qtModules = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    ASSERT_NO_FATAL_FAILURE(mirrorWithout(QDir(qtModules), QDir(imports.path()), "Qt/labs/folderlistmodel"));
+    QStringList paths = engine.importPathList();
+    paths.replaceInStrings(
+        QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(qtModules))),
+        imports.path());
+    engine.setImportPathList(paths);
+    QQmlComponent probe(&engine);
+    probe.setData("import Qt.labs.folderlistmodel\nimport QtQml\nQtObject {}", QUrl());
+    if (probe.isReady())
+        GTEST_SKIP() << "an earlier test of this process loaded the module; CTest runs each test alone";
+    ASSERT_TRUE(open(HealthDataWindow::Page::import));
+
+    ASSERT_TRUE(test::ScreenHarness::press(item("chooseFile")));
+    click(item("chooseFile"));
+    const HealthImportViewModel* importer = controller.model()->importer();
+    EXPECT_EQ(importer->state(), HealthImportViewModel::State::Failed);
+    QQuickItem* message = item("importResult");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(test::ScreenHarness::text(message),
+              "The file dialog could not be opened: a part of Qt it needs is not installed. "
+              "Reinstalling Dorez Vorn brings it back.");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(message)->role(), QAccessible::AlertMessage);
+    EXPECT_FALSE(shown(item("fileDialogListView")));
 }
 
 TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {

@@ -1,10 +1,14 @@
 #include "analytics/AnalyticsEvent.h"
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/VornStyle.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
 
 #include <QAccessible>
+#include <QColor>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -59,6 +63,23 @@ TEST_F(OnboardingFlowTest, FreshProfileOpensOnThePermissionScreen) {
     ASSERT_NE(proceed, nullptr);
     EXPECT_EQ(proceed->text(QAccessible::Name), "Proceed");
     EXPECT_FALSE(proceed->state().disabled);
+}
+
+// The screen is drawn on the cell background, in front of the screen background, and the video's
+// rounded corners show that same background.
+TEST_F(OnboardingFlowTest, ThePermissionScreenAndTheVideosCornersShowTheCellBackground) {
+    QQuickItem* video = screen.waitFor("tutorialVideo");
+    ASSERT_NE(video, nullptr);
+    // The app's window shows the screen background where nothing covers it.
+    screen.window()->setColor(AppThemeManager::shared().screenBackground());
+    const QImage picture = screen.grab();
+    const QColor cell = AppThemeManager::shared().cellBackground();
+    ASSERT_NE(cell, AppThemeManager::shared().screenBackground());
+    const QPointF pageSpot = video->mapToScene(QPointF(-20, video->height() / 2));
+    EXPECT_EQ(picture.pixelColor(pageSpot.toPoint()), cell) << "beside the video";
+    EXPECT_EQ(picture.pixelColor(2, 2), cell) << "behind the bar";
+    const QPointF corner = video->mapToScene(QPointF(2, 2));
+    EXPECT_EQ(picture.pixelColor(corner.toPoint()), cell) << "outside the video's rounded corner";
 }
 
 TEST_F(OnboardingFlowTest, TurnOnAllAndAllowLeadToHomeWithEveryTypeAllowed) {
@@ -176,6 +197,7 @@ TEST_P(DeniedScreenTest, TextsPictureAndAllow) {
     ASSERT_TRUE(title && description && picture && allow);
     EXPECT_EQ(ScreenHarness::text(title), "Motion & Fitness Needed");
     EXPECT_EQ(ScreenHarness::text(description), "This feature requires motion and fitness data.");
+    EXPECT_EQ(description->property("color").value<QColor>(), VornColors::gray(VornColorProfile::first));
     EXPECT_EQ(ScreenHarness::accessible(title)->role(), QAccessible::Heading);
 
     EXPECT_LE(title->width(), 540);

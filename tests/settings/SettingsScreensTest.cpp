@@ -11,9 +11,11 @@
 #include "support/TestProfile.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <functional>
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
@@ -139,6 +141,40 @@ TEST_F(SettingsScreensTest, ASwitchDrivesTheCoordinatorAndShowsTheStateReadBack)
     EXPECT_EQ(test::loggedEventNames(),
               (QStringList{"Settings_SwitchON_Haptics", "Settings_SwitchOFF_Notifications",
                            "Settings_SwitchOFF_AppleHealth"}));
+}
+
+// A screen reader's toggle and press store the switch and log it as a click does.
+TEST_F(SettingsScreensTest, EveryWayOfTogglingASwitchStoresAndLogsIt) {
+    openSettings();
+    QQuickWindow* window = screens->window();
+    QQuickItem* haptics = screens->find("settingsRow0_3");
+    ASSERT_TRUE(haptics);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(haptics);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Toggle",
+         [&] { accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction()); }},
+        {"Press",
+         [&] { accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }},
+        {"click", [&] { click(window, haptics); }},
+        {"Space",
+         [&] {
+             haptics->forceActiveFocus();
+             QTest::keyClick(window, Qt::Key_Space);
+         }},
+    };
+    QStringList expectedEvents;
+    for (const auto& [way, toggle] : ways) {
+        SCOPED_TRACE(way);
+        const bool on = !storage->hapticsEnabled();
+        toggle();
+        EXPECT_EQ(storage->hapticsEnabled(), on);
+        EXPECT_EQ(spoken(haptics).checked, on);
+        EXPECT_EQ(haptics->property("checked").toBool(), on);
+        if (on) // switching haptics off logs nothing
+            expectedEvents << "Settings_SwitchON_Haptics";
+        EXPECT_EQ(test::loggedEventNames(), expectedEvents);
+    }
 }
 
 TEST_F(SettingsScreensTest, SwitchesFollowARebuildWhileTheScreenIsOpen) {

@@ -32,13 +32,18 @@ Item {
                 accessory: "disclosure"
                 enabled: !page.vm.running
                 showsSeparator: false
-                onClicked: fileDialog.open()
+                onClicked: {
+                    if (FileDialogSupport.canOpen())
+                        fileDialog.open()
+                    else
+                        page.vm.fileDialogUnavailable()
+                }
             }
         }
 
         ListSection {
             objectName: "importStatus"
-            visible: page.vm.fileName.length > 0
+            visible: page.vm.state !== HealthImportViewModel.Idle
 
             Column {
                 x: 16
@@ -49,6 +54,7 @@ Item {
 
                 Text {
                     objectName: "importFileName"
+                    visible: text.length > 0
                     width: parent.width
                     text: page.vm.fileName
                     elide: Text.ElideMiddle

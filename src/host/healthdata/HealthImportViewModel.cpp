@@ -103,6 +103,16 @@ void HealthImportViewModel::start(const QUrl& file) {
     });
 }
 
+void HealthImportViewModel::fileDialogUnavailable() {
+    if (running())
+        return;
+    fileName_.clear();
+    setState(State::Failed,
+             L10n::localizedString(QT_TRANSLATE_NOOP(
+                 "DorezVorn", "The file dialog could not be opened: a part of Qt it needs is not installed. "
+                              "Reinstalling Dorez Vorn brings it back.")));
+}
+
 void HealthImportViewModel::cancel() {
     if (job_)
         job_->cancelled = true;

@@ -57,6 +57,8 @@ public:
     // Starts importing a local file (a file dialog's URL or a path); ignored while one runs.
     Q_INVOKABLE void start(const QUrl& file);
     Q_INVOKABLE void cancel();
+    // Shows that no file dialog could be opened (see FileDialogSupport), in place of a result.
+    Q_INVOKABLE void fileDialogUnavailable();
 
 signals:
     void textsChanged();
