@@ -136,7 +136,7 @@ TEST_F(Import, AnArchiveWithoutAnExportIsOneClearError) {
     const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/other.zip", "notes.xml");
     const ImportResult result = importHealthFile(store, zip);
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains("apple_health_export/export.xml")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains("other.zip: not an export this app reads")) << result.error.toStdString();
 }
 
 struct DamagedArchive {
