@@ -243,6 +243,8 @@ ByteProgress ImportContext::progressOf(const ExportEntry& entry) const {
 std::span<const ExportFormat* const> exportFormats() {
     static const ExportFormat* const formats[] = {
         &exportXmlFormat(),
+        &gadgetbridgeFormat(),
+        &healthConnectFormat(),
         &csvFormat(),
     };
     return formats;

@@ -144,6 +144,8 @@ public:
 
 const ExportFormat& exportXmlFormat();
 const ExportFormat& csvFormat();
+const ExportFormat& gadgetbridgeFormat();
+const ExportFormat& healthConnectFormat();
 
 // Every format, in the order in which they claim entries: specific ones first, the generic CSV last.
 std::span<const ExportFormat* const> exportFormats();
