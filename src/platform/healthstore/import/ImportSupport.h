@@ -9,6 +9,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -49,7 +50,8 @@ private:
     QFile file_;
 };
 
-// The export.xml inside a health-app export archive.
+// The export.xml inside a health-app export archive, inflated as it is read. Its sizes and
+// offset come from the archive's records, zip64 ones included, so an entry of any size reads.
 class ZipEntrySource final : public ByteSource {
 public:
     explicit ZipEntrySource(const QString& path);
@@ -59,8 +61,10 @@ public:
     QString name() const override { return name_; }
 
 private:
-    void* archive_ = nullptr;  // minizip's unzFile, with the export's entry open
-    bool entryOpen_ = false;
+    struct Inflation;
+
+    QFile file_;
+    std::unique_ptr<Inflation> inflation_; // null once the whole entry has been read
     qint64 total_ = 0;
     QString name_;
 };
