@@ -149,6 +149,34 @@ TEST_F(Import, AnExportIsFoundInAnArchiveByItsContentWhateverItsName) {
     EXPECT_EQ(result.added, 15);
 }
 
+// Writers that cannot know an entry's size, and some from 2 GB on, leave the records' 32-bit
+// sizes and offset full and give them in zip64 fields; the large ones are in limits_bench.
+TEST_F(Import, AnEntryWhoseSizesAreInZip64FieldsImportsAndAMissingFieldIsDamage) {
+    QFile xml(testDataPath("watch-and-phone.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString zip = fixture.directory() + "/export.zip";
+    Zip64Writer writer(zip, "apple_health_export/export.xml");
+    writer.write(xml.readAll());
+    ASSERT_TRUE(writer.finish());
+    const ImportResult result = importHealthFile(store, zip);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 15);
+
+    // The central record's zip64 field renamed: its sizes are nowhere.
+    QFile archive(zip);
+    ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
+    QByteArray bytes = archive.readAll();
+    const qsizetype central = bytes.lastIndexOf("PK\x01\x02");
+    const qsizetype field = bytes.indexOf(QByteArray("\x01\x00\x18\x00", 4), central);
+    ASSERT_GT(field, central);
+    bytes[field] = '\x09';
+    ASSERT_TRUE(archive.seek(0));
+    archive.write(bytes);
+    archive.close();
+    const ImportResult damaged = importHealthFile(store, zip);
+    EXPECT_EQ(damaged.error, "export.zip (apple_health_export/export.xml): the archive is damaged");
+}
+
 struct DamagedArchive {
     const char* name;
     std::function<void(QByteArray& archive)> damage;
