@@ -2,6 +2,7 @@
 // `dorez-vorn import` (or `defaults read`) on a fresh profile, and the child's peak resident set
 // size is reported with its exit status. A small export gives the floor every run pays.
 #include "HealthDataGenerator.h"
+#include "support/ZipArchive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <zip.h>
 
 extern char** environ;
 
@@ -47,28 +47,54 @@ void repeat(QFile& file, const QByteArray& piece, qint64 bytes) {
         file.write(piece);
 }
 
-// A 2 GB export: a realistic share of step records among heart-rate records, the most common
-// other type of real exports.
+// An export of `bytes`: a realistic share of step records, a minute apart, among heart-rate
+// records, the most common other type of real exports. Handed out in pieces of about 300 KB.
+void writeExport(qint64 bytes, const std::function<void(const QByteArray&)>& write) {
+    write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_US\">\n");
+    QByteArray block;
+    for (int i = 0; i < 2000; ++i)
+        block +=
+            "<Record type=\"HKQuantityTypeIdentifierHeartRate\" sourceName=\"Watch\" unit=\"count/min\" "
+            "startDate=\"2024-01-01 10:00:00 +0000\" endDate=\"2024-01-01 10:00:00 +0000\" value=\"72\"/>\n";
+    const qint64 blocks = bytes / block.size();
+    for (qint64 i = 0; i < blocks; ++i) {
+        const QDateTime start = QDateTime::fromString("2020-01-01T00:00:00Z", Qt::ISODate).addSecs(i * 60);
+        write(QStringLiteral("<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"Phone\" "
+                             "unit=\"count\" startDate=\"%1\" endDate=\"%2\" value=\"%3\"/>\n")
+                  .arg(start.toString("yyyy-MM-dd HH:mm:ss +0000"),
+                       start.addSecs(60).toString("yyyy-MM-dd HH:mm:ss +0000"))
+                  .arg(i % 120)
+                  .toUtf8());
+        write(block);
+    }
+    write("</HealthData>\n");
+}
+
 QString largeExport() {
     return input(QStringLiteral("export-2GB.xml"), [](QFile& file) {
-        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_US\">\n");
-        QByteArray block;
-        for (int i = 0; i < 2000; ++i)
-            block += "<Record type=\"HKQuantityTypeIdentifierHeartRate\" sourceName=\"Watch\" unit=\"count/min\" "
-                     "startDate=\"2024-01-01 10:00:00 +0000\" endDate=\"2024-01-01 10:00:00 +0000\" value=\"72\"/>\n";
-        const qint64 blocks = (2LL << 30) / block.size();
-        for (qint64 i = 0; i < blocks; ++i) {
-            const QDateTime start = QDateTime::fromString("2020-01-01T00:00:00Z", Qt::ISODate).addSecs(i * 60);
-            file.write(QStringLiteral("<Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"Phone\" "
-                                      "unit=\"count\" startDate=\"%1\" endDate=\"%2\" value=\"%3\"/>\n")
-                           .arg(start.toString("yyyy-MM-dd HH:mm:ss +0000"),
-                                start.addSecs(60).toString("yyyy-MM-dd HH:mm:ss +0000"))
-                           .arg(i % 120)
-                           .toUtf8());
-            file.write(block);
-        }
-        file.write("</HealthData>\n");
+        writeExport(2LL << 30, [&file](const QByteArray& piece) { file.write(piece); });
     });
+}
+
+// The export deflated into an export.zip of a few megabytes, its records in zip64 form as
+// writers make them for entries from 2 GB on (sizes from 4 GB on need them).
+QString largeArchive(const QString& name, qint64 bytes) {
+    const QString path = bench::benchDataDirectory() + QStringLiteral("/limits-") + name;
+    if (QFileInfo::exists(path))
+        return path;
+    test::Zip64Writer writer(path + QStringLiteral(".part"), "apple_health_export/export.xml");
+    writeExport(bytes, [&writer](const QByteArray& piece) { writer.write(piece); });
+    if (writer.finish())
+        QFile::rename(path + QStringLiteral(".part"), path);
+    return path;
+}
+
+QString archive2500MB() {
+    return largeArchive(QStringLiteral("export-2.5GB.zip"), 2500LL << 20);
+}
+
+QString archive4500MB() {
+    return largeArchive(QStringLiteral("export-4.5GB.zip"), 4500LL << 20);
 }
 
 QString smallExport() {
@@ -204,6 +230,8 @@ BENCHMARK_CAPTURE(BM_Import, xml_attribute_1GB, hugeAttribute)->Iterations(1)->U
 BENCHMARK_CAPTURE(BM_Import, xml_nested_10M, deepNesting)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Import, zip_bomb_1GB, zipBomb)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Import, export_2GB, largeExport)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Import, zip64_export_2_5GB, archive2500MB)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Import, zip64_export_4_5GB, archive4500MB)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_DefaultsRead)->Name("BM_DefaultsRead/defaults_100MB")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 } // namespace

@@ -477,14 +477,6 @@
         <translation>استيراد</translation>
     </message>
     <message>
-        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
-        <translation>استورد ملف تصدير من تطبيق الصحة في جهازك (export.zip أو export.xml) أو ملف CSV. ما هو محفوظ بالفعل لا يُضاف مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
-        <translation>ملفات تصدير الصحة وملفات CSV (*.zip *.xml *.csv)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>كل الملفات (*)</translation>
     </message>
@@ -598,6 +590,46 @@
     <message>
         <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
         <translation>تعذّر فتح نافذة اختيار الملفات: جزء من Qt تحتاج إليه غير مثبّت. إعادة تثبيت Dorez Vorn تعيده.</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
+        <translation>استورد تصديرًا من تطبيق صحي أو من التطبيق المرافق لجهاز قابل للارتداء أو من Android (ملف zip أو قاعدة بيانات أو ملف CSV). ما هو محفوظ بالفعل لا يُضاف مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Exports and CSV files (%1)</source>
+        <translation>ملفات التصدير وملفات CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Import new files from a folder</source>
+        <translation>استيراد الملفات الجديدة من مجلد</translation>
+    </message>
+    <message>
+        <source>While the app runs, files that appear or change in the folder (one your phone syncs into) are imported, and a notification says what was added.</source>
+        <translation>أثناء تشغيل التطبيق، تُستورد الملفات التي تظهر في المجلد أو تتغير فيه (مجلد يزامن هاتفك معه)، ويخبرك إشعار بما أُضيف.</translation>
+    </message>
+    <message>
+        <source>Stop Watching the Folder</source>
+        <translation>إيقاف مراقبة المجلد</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>جارٍ استيراد %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1… %2 %</source>
+        <translation>جارٍ استيراد %1… %2 %</translation>
+    </message>
+    <message>
+        <source>New health data imported</source>
+        <translation>تم استيراد بيانات صحية جديدة</translation>
+    </message>
+    <message>
+        <source>%1: %2 new samples</source>
+        <translation>%1: %2 من القياسات الجديدة</translation>
+    </message>
+    <message>
+        <source>A file could not be imported</source>
+        <translation>تعذّر استيراد ملف</translation>
     </message>
 </context>
 </TS>

@@ -465,14 +465,6 @@
         <translation>Importieren</translation>
     </message>
     <message>
-        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
-        <translation>Importiere einen Export der Health-App (export.zip oder export.xml) oder eine CSV-Datei. Was schon gespeichert ist, wird nicht noch einmal hinzugefügt.</translation>
-    </message>
-    <message>
-        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
-        <translation>Health-Exporte und CSV-Dateien (*.zip *.xml *.csv)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -578,6 +570,46 @@
     <message>
         <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
         <translation>Der Dateidialog konnte nicht geöffnet werden: Ein Teil von Qt, den er braucht, ist nicht installiert. Eine Neuinstallation von Dorez Vorn bringt ihn zurück.</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
+        <translation>Importiere einen Export einer Gesundheits-App, der Begleit-App eines Wearables oder von Android (ein Zip, eine Datenbank oder eine CSV-Datei). Was schon gespeichert ist, wird nicht noch einmal hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Exports and CSV files (%1)</source>
+        <translation>Exporte und CSV-Dateien (%1)</translation>
+    </message>
+    <message>
+        <source>Import new files from a folder</source>
+        <translation>Neue Dateien aus einem Ordner importieren</translation>
+    </message>
+    <message>
+        <source>While the app runs, files that appear or change in the folder (one your phone syncs into) are imported, and a notification says what was added.</source>
+        <translation>Während die App läuft, werden Dateien importiert, die im Ordner erscheinen oder sich ändern (etwa einem, in den dein Telefon synchronisiert), und eine Mitteilung sagt, was hinzukam.</translation>
+    </message>
+    <message>
+        <source>Stop Watching the Folder</source>
+        <translation>Ordner nicht mehr beobachten</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>%1 wird importiert…</translation>
+    </message>
+    <message>
+        <source>Importing %1… %2 %</source>
+        <translation>%1 wird importiert… %2 %</translation>
+    </message>
+    <message>
+        <source>New health data imported</source>
+        <translation>Neue Gesundheitsdaten importiert</translation>
+    </message>
+    <message>
+        <source>%1: %2 new samples</source>
+        <translation>%1: %2 neue Messwerte</translation>
+    </message>
+    <message>
+        <source>A file could not be imported</source>
+        <translation>Eine Datei konnte nicht importiert werden</translation>
     </message>
 </context>
 </TS>

@@ -465,14 +465,6 @@
         <translation>Importer</translation>
     </message>
     <message>
-        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
-        <translation>Importe un export de l&apos;app de santé de ton appareil (export.zip ou export.xml) ou un fichier CSV. Ce qui est déjà enregistré n&apos;est pas ajouté une seconde fois.</translation>
-    </message>
-    <message>
-        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
-        <translation>Exports de santé et fichiers CSV (*.zip *.xml *.csv)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
@@ -578,6 +570,46 @@
     <message>
         <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
         <translation>La boîte de dialogue de fichiers n’a pas pu s’ouvrir : une partie de Qt dont elle a besoin n’est pas installée. Réinstaller Dorez Vorn la rétablit.</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
+        <translation>Importez l’export d’une app de santé, de l’app compagnon d’un objet connecté ou d’Android (un zip, une base de données ou un fichier CSV). Ce qui est déjà enregistré n’est pas ajouté une seconde fois.</translation>
+    </message>
+    <message>
+        <source>Exports and CSV files (%1)</source>
+        <translation>Exports et fichiers CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Import new files from a folder</source>
+        <translation>Importer les nouveaux fichiers d’un dossier</translation>
+    </message>
+    <message>
+        <source>While the app runs, files that appear or change in the folder (one your phone syncs into) are imported, and a notification says what was added.</source>
+        <translation>Tant que l’app est ouverte, les fichiers qui apparaissent ou changent dans le dossier (celui où votre téléphone se synchronise) sont importés, et une notification indique ce qui a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Stop Watching the Folder</source>
+        <translation>Ne plus surveiller le dossier</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>Importation de %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1… %2 %</source>
+        <translation>Importation de %1… %2 %</translation>
+    </message>
+    <message>
+        <source>New health data imported</source>
+        <translation>Nouvelles données de santé importées</translation>
+    </message>
+    <message>
+        <source>%1: %2 new samples</source>
+        <translation>%1 : %2 nouvelles mesures</translation>
+    </message>
+    <message>
+        <source>A file could not be imported</source>
+        <translation>Un fichier n’a pas pu être importé</translation>
     </message>
 </context>
 </TS>

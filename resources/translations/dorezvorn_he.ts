@@ -465,14 +465,6 @@
         <translation>ייבוא</translation>
     </message>
     <message>
-        <source>Import a health-app export (export.zip or export.xml) or a CSV file. What is already in the store is not added again.</source>
-        <translation>אפשר לייבא ייצוא מאפליקציית הבריאות של המכשיר (export.zip או export.xml) או קובץ CSV. מה שכבר שמור לא יתווסף שוב.</translation>
-    </message>
-    <message>
-        <source>Health exports and CSV files (*.zip *.xml *.csv)</source>
-        <translation>קובצי ייצוא בריאות וקובצי CSV (*.zip *.xml *.csv)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>כל הקבצים (*)</translation>
     </message>
@@ -578,6 +570,46 @@
     <message>
         <source>The file dialog could not be opened: a part of Qt it needs is not installed. Reinstalling Dorez Vorn brings it back.</source>
         <translation>לא ניתן היה לפתוח את חלון בחירת הקבצים: רכיב של Qt שהוא צריך אינו מותקן. התקנה מחדש של Dorez Vorn תחזיר אותו.</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
+        <translation>ייבא ייצוא של אפליקציית בריאות, של אפליקציה נלווית לשעון או לצמיד, או של Android (קובץ zip, מסד נתונים או קובץ CSV). מה שכבר שמור לא יתווסף שוב.</translation>
+    </message>
+    <message>
+        <source>Exports and CSV files (%1)</source>
+        <translation>קובצי ייצוא וקובצי CSV (%1)</translation>
+    </message>
+    <message>
+        <source>Import new files from a folder</source>
+        <translation>ייבוא קבצים חדשים מתיקייה</translation>
+    </message>
+    <message>
+        <source>While the app runs, files that appear or change in the folder (one your phone syncs into) are imported, and a notification says what was added.</source>
+        <translation>כל עוד האפליקציה פועלת, קבצים שמופיעים או משתנים בתיקייה (תיקייה שהטלפון שלך מסנכרן אליה) מיובאים, והתראה מספרת מה נוסף.</translation>
+    </message>
+    <message>
+        <source>Stop Watching the Folder</source>
+        <translation>הפסקת המעקב אחר התיקייה</translation>
+    </message>
+    <message>
+        <source>Importing %1…</source>
+        <translation>מייבא את %1…</translation>
+    </message>
+    <message>
+        <source>Importing %1… %2 %</source>
+        <translation>מייבא את %1… %2%</translation>
+    </message>
+    <message>
+        <source>New health data imported</source>
+        <translation>נתוני בריאות חדשים יובאו</translation>
+    </message>
+    <message>
+        <source>%1: %2 new samples</source>
+        <translation>%1: %2 מדידות חדשות</translation>
+    </message>
+    <message>
+        <source>A file could not be imported</source>
+        <translation>לא ניתן היה לייבא קובץ</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "host/AppThemeManager.h"
 #include "host/Fonts.h"
 #include "host/healthdata/HealthDataWindow.h"
+#include "host/healthdata/ImportFolderService.h"
 #include "host/insights/VornAIFeature.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -147,6 +148,9 @@ int runAppWindow(const GlobalOptions& options) {
     // The health app's URL and the app's settings page open the platform's Health data window.
     HealthDataWindow healthDataWindow(engine);
     healthDataWindow.followRequests(*InjectedValues::application().get());
+    // The folder the user chose on the Import page is followed while the app runs.
+    if (screenshotPath.isEmpty())
+        ImportFolderService::shared().resume();
 
     if (!screenshotPath.isEmpty())
         saveScreenshotAndQuit(window, screenshotPath);

@@ -6,6 +6,7 @@
 #include "host/healthdata/HealthSourcesViewModel.h"
 #include "platform/application/Application.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -215,6 +216,27 @@ TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {
     page.start(QUrl::fromLocalFile(dir.filePath("missing.csv")));
     EXPECT_EQ(page.state(), HealthImportViewModel::State::Failed);
     EXPECT_THAT(page.resultText().toStdString(), HasSubstr("missing.csv: no such file"));
+}
+
+TEST(HealthDataImport, AWatchedFolderImportsWhatAppearsAndPostsOneNotificationAFile) {
+    HealthFixture health;
+    QTemporaryDir dir;
+    HealthImportViewModel page;
+    page.watchFolder(QUrl::fromLocalFile(dir.path()));
+    EXPECT_EQ(page.watchedFolder(), QDir(dir.path()).absolutePath());
+    writeCsv(dir, "steps.csv", 3);
+    writeCsv(dir, "broken.csv", 1, "steps,later,later,1,Phone\n");
+
+    const auto& posted = health.notifications().addedRequests();
+    ASSERT_TRUE(waitUntil([&] { return posted.size() == 2; }, std::chrono::seconds(60)));
+    EXPECT_EQ(posted[0].content.title, "A file could not be imported");
+    EXPECT_THAT(posted[0].content.body.toStdString(), HasSubstr("broken.csv, line 3, column start"));
+    EXPECT_EQ(posted[1].content.title, "New health data imported");
+    EXPECT_EQ(posted[1].content.body, "steps.csv: 3 new samples");
+    EXPECT_EQ(storedSampleCount(health.store()), 3);
+
+    page.watchFolder(QUrl());
+    EXPECT_TRUE(page.watchedFolder().isEmpty());
 }
 
 } // namespace

@@ -19,6 +19,13 @@ Item {
         onAccepted: page.vm.start(selectedFile)
     }
 
+    FolderDialog {
+        id: folderDialog
+        objectName: "importFolderDialog"
+        title: page.vm.watchText
+        onAccepted: page.vm.watchFolder(selectedFolder)
+    }
+
     VornList {
         objectName: "importList"
         anchors.fill: parent
@@ -38,6 +45,28 @@ Item {
                     else
                         page.vm.fileDialogUnavailable()
                 }
+            }
+        }
+
+        ListSection {
+            objectName: "folderWatch"
+            footer: page.vm.watchExplanation
+
+            ListRow {
+                objectName: "watchFolder"
+                title: page.vm.watchText
+                subtitle: page.vm.watchActivityText.length > 0 ? page.vm.watchActivityText : page.vm.watchedFolder
+                accessory: "disclosure"
+                showsSeparator: page.vm.watchedFolder.length > 0
+                onClicked: folderDialog.open()
+            }
+
+            ListRow {
+                objectName: "stopWatching"
+                visible: page.vm.watchedFolder.length > 0
+                title: page.vm.stopWatchingText
+                showsSeparator: false
+                onClicked: page.vm.watchFolder("")
             }
         }
 

@@ -3,15 +3,18 @@
 #include "container/InjectedValues.h"
 #include "host/L10n.h"
 #include "host/LocalizationManager.h"
+#include "host/healthdata/ImportFolderService.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/concurrency/Tasks.h"
 #include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/HealthImport.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 namespace dv {
 
@@ -34,6 +37,12 @@ struct HealthImportViewModel::Job {
 HealthImportViewModel::HealthImportViewModel(QObject* parent) : QObject(parent) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthImportViewModel::textsChanged);
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &HealthImportViewModel::watchChanged);
+    connect(&ImportFolderService::shared(), &ImportFolderService::folderChanged, this,
+            &HealthImportViewModel::watchChanged);
+    connect(&ImportFolderService::shared(), &ImportFolderService::activityChanged, this,
+            &HealthImportViewModel::watchChanged);
 }
 
 HealthImportViewModel::~HealthImportViewModel() {
@@ -47,15 +56,64 @@ QString HealthImportViewModel::title() const {
 }
 
 QString HealthImportViewModel::explanation() const {
-    return L10n::localizedString(
-        QT_TRANSLATE_NOOP("DorezVorn", "Import a health-app export (export.zip or export.xml) or a CSV file. "
-                                       "What is already in the store is not added again."));
+    return L10n::localizedString(QT_TRANSLATE_NOOP(
+        "DorezVorn", "Import an export of a health app, a wearable's companion app or Android "
+                     "(a zip, a database or a CSV file). What is already in the store is not "
+                     "added again."));
 }
 
 QStringList HealthImportViewModel::nameFilters() const {
-    return {L10n::localizedString(
-                QT_TRANSLATE_NOOP("DorezVorn", "Health exports and CSV files (*.zip *.xml *.csv)")),
-            L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "All files (*)"))};
+    // Every format's patterns together, then each format on its own.
+    QStringList all;
+    QStringList filters;
+    for (const importing::ExportFormat* format : importing::exportFormats()) {
+        const QStringList patterns = format->filePatterns();
+        for (const QString& pattern : patterns) {
+            if (!all.contains(pattern))
+                all << pattern;
+        }
+        filters << QStringLiteral("%1 (%2)").arg(format->name(), patterns.join(' '));
+    }
+    filters.prepend(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Exports and CSV files (%1)"))
+                        .arg(all.join(' ')));
+    filters << L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "All files (*)"));
+    return filters;
+}
+
+QString HealthImportViewModel::watchText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Import new files from a folder"));
+}
+
+QString HealthImportViewModel::watchExplanation() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP(
+        "DorezVorn", "While the app runs, files that appear or change in the folder (one your phone syncs "
+                     "into) are imported, and a notification says what was added."));
+}
+
+QString HealthImportViewModel::stopWatchingText() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Stop Watching the Folder"));
+}
+
+QString HealthImportViewModel::watchedFolder() const {
+    return ImportFolderService::shared().folder();
+}
+
+QString HealthImportViewModel::watchActivityText() const {
+    const ImportFolderService& service = ImportFolderService::shared();
+    if (service.currentFile().isEmpty())
+        return {};
+    const ImportProgressReport progress = service.currentProgress();
+    if (progress.bytesTotal <= 0)
+        return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Importing %1…"))
+            .arg(service.currentFile());
+    const double percent =
+        std::floor(100.0 * std::min(progress.bytesRead, progress.bytesTotal) / progress.bytesTotal);
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Importing %1… %2 %"))
+        .arg(service.currentFile(), QString::number(percent, 'f', 0));
+}
+
+void HealthImportViewModel::watchFolder(const QUrl& folder) {
+    ImportFolderService::shared().setFolder(folder.isLocalFile() ? folder.toLocalFile() : folder.toString());
 }
 
 QString HealthImportViewModel::chooseText() const {
@@ -74,7 +132,7 @@ void HealthImportViewModel::start(const QUrl& file) {
     progress_ = 0;
     progressText_.clear();
     emit progressChanged();
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         setState(State::Failed,
                  L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "%1: no such file")).arg(path));
         return;

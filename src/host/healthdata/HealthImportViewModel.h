@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QtQmlIntegration>
-
 #include <atomic>
 #include <memory>
 
@@ -13,9 +12,10 @@ namespace dv {
 
 struct ImportResult;
 
-// The Import page: reads a health-app export (.zip, .xml) or a CSV file into the store on the
-// shared pool, shows how far it got and how fast, can be cancelled, and sums up what it did. A
-// failed or cancelled import changes nothing in the store.
+// The Import page: reads an export of any format the importer knows (a file, a zip or a folder)
+// into the store on the shared pool, shows how far it got and how fast, can be cancelled, and sums up what it
+// did. A failed or cancelled import changes nothing in the store. It also chooses the folder the app follows
+// (ImportFolderService) and shows what the watch is importing.
 class HealthImportViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +30,11 @@ class HealthImportViewModel : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY stateChanged)
+    Q_PROPERTY(QString watchText READ watchText NOTIFY textsChanged)
+    Q_PROPERTY(QString watchExplanation READ watchExplanation NOTIFY textsChanged)
+    Q_PROPERTY(QString stopWatchingText READ stopWatchingText NOTIFY textsChanged)
+    Q_PROPERTY(QString watchedFolder READ watchedFolder NOTIFY watchChanged)
+    Q_PROPERTY(QString watchActivityText READ watchActivityText NOTIFY watchChanged)
 
 public:
     // Upper case: QML reads enumerators as HealthImportViewModel.Finished.
@@ -54,6 +59,18 @@ public:
     // The summary when finished, the one error when failed, the notice when cancelled.
     QString resultText() const { return resultText_; }
 
+    // "Import new files from a folder", what it does, and the button that ends it.
+    QString watchText() const;
+    QString watchExplanation() const;
+    QString stopWatchingText() const;
+    // The folder the app follows (a path), or empty.
+    QString watchedFolder() const;
+    // What the watch is importing now ("Importing steps.zip… 40 %"), or empty.
+    QString watchActivityText() const;
+
+    // Follows a folder (a folder dialog's URL or a path) while the app runs; an empty URL stops.
+    Q_INVOKABLE void watchFolder(const QUrl& folder);
+
     // Starts importing a local file (a file dialog's URL or a path); ignored while one runs.
     Q_INVOKABLE void start(const QUrl& file);
     Q_INVOKABLE void cancel();
@@ -64,6 +81,7 @@ signals:
     void textsChanged();
     void stateChanged();
     void progressChanged();
+    void watchChanged();
 
 private:
     struct Job;

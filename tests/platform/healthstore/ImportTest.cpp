@@ -133,10 +133,48 @@ TEST_F(Import, ImportingTheSameDataTwiceAddsNothing) {
 }
 
 TEST_F(Import, AnArchiveWithoutAnExportIsOneClearError) {
-    const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/other.zip", "notes.xml");
+    const QString zip = fixture.directory() + "/other.zip";
+    ASSERT_TRUE(writeZip(zip, "notes.xml", QByteArrayLiteral("<?xml version=\"1.0\"?><notes><note>walk</note></notes>")));
     const ImportResult result = importHealthFile(store, zip);
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains("apple_health_export/export.xml")) << result.error.toStdString();
+    EXPECT_TRUE(result.notAnExport);
+    EXPECT_TRUE(result.error.contains("other.zip: not an export this app reads")) << result.error.toStdString();
+}
+
+TEST_F(Import, AnExportIsFoundInAnArchiveByItsContentWhateverItsName) {
+    const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/Exportación.zip",
+                              "exportación_de_salud/exportar.xml");
+    const ImportResult result = importHealthFile(store, zip);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 15);
+}
+
+// Writers that cannot know an entry's size, and some from 2 GB on, leave the records' 32-bit
+// sizes and offset full and give them in zip64 fields; the large ones are in limits_bench.
+TEST_F(Import, AnEntryWhoseSizesAreInZip64FieldsImportsAndAMissingFieldIsDamage) {
+    QFile xml(testDataPath("watch-and-phone.xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString zip = fixture.directory() + "/export.zip";
+    Zip64Writer writer(zip, "apple_health_export/export.xml");
+    writer.write(xml.readAll());
+    ASSERT_TRUE(writer.finish());
+    const ImportResult result = importHealthFile(store, zip);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 15);
+
+    // The central record's zip64 field renamed: its sizes are nowhere.
+    QFile archive(zip);
+    ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
+    QByteArray bytes = archive.readAll();
+    const qsizetype central = bytes.lastIndexOf("PK\x01\x02");
+    const qsizetype field = bytes.indexOf(QByteArray("\x01\x00\x18\x00", 4), central);
+    ASSERT_GT(field, central);
+    bytes[field] = '\x09';
+    ASSERT_TRUE(archive.seek(0));
+    archive.write(bytes);
+    archive.close();
+    const ImportResult damaged = importHealthFile(store, zip);
+    EXPECT_EQ(damaged.error, "export.zip (apple_health_export/export.xml): the archive is damaged");
 }
 
 struct DamagedArchive {

@@ -10,8 +10,10 @@
 //
 // Fields follow RFC 4180: commas inside double quotes, "" for a quote.
 #include "platform/calendar/IsoDateTime.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/ImportSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -211,6 +213,63 @@ void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& p
         sample.wasUserEntered = isTrueText(mark.toStdString());
         storing.add(sample);
     }
+}
+
+namespace {
+
+// True when the first line names the required columns.
+bool hasSampleHeader(const QByteArray& head) {
+    QByteArray line = head.left(head.indexOf('\n'));
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    std::array<bool, columnCount> seen{};
+    for (QByteArray field : line.split(',')) {
+        field = field.trimmed();
+        if (field.size() >= 2 && field.startsWith('"') && field.endsWith('"'))
+            field = field.mid(1, field.size() - 2);
+        const std::string name = field.toLower().replace('-', '_').toStdString();
+        if (const auto known = std::find(columnNames.begin(), columnNames.end(), name);
+            known != columnNames.end())
+            seen[static_cast<std::size_t>(known - columnNames.begin())] = true;
+    }
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        if (requiredColumns[column] && !seen[column])
+            return false;
+    }
+    return true;
+}
+
+class CsvFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("CSV samples"); }
+    QStringList filePatterns() const override { return {QStringLiteral("*.csv")}; }
+
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        std::vector<const ExportEntry*> claimed;
+        for (const ExportEntry& entry : contents.entries()) {
+            // A lone .csv is taken whatever its header, so that a wrong one gets a precise message.
+            const bool isLoneCsv =
+                contents.isLoneFile() && entry.path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+            if (isLoneCsv || hasSampleHeader(contents.head(entry)))
+                claimed.push_back(&entry);
+        }
+        return claimed;
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        for (const ExportEntry* entry : entries) {
+            const auto source = contents.open(*entry);
+            importCsv(*source, context.storing, context.progressOf(*entry));
+        }
+    }
+};
+
+} // namespace
+
+const ExportFormat& csvFormat() {
+    static const CsvFormat format;
+    return format;
 }
 
 } // namespace dv::importing

@@ -9,6 +9,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -49,18 +50,38 @@ private:
     QFile file_;
 };
 
-// The export.xml inside a health-app export archive.
+// Where an entry's record sits in an archive's central directory, as listing it found it.
+struct ZipEntryPosition {
+    quint64 centralDirectoryOffset = 0;  // of the entry's record, from the start of the file
+    quint64 entryNumber = 0;
+};
+
+// One file of an archive.
+struct ZipListing {
+    QString path;
+    qint64 size = 0; // uncompressed
+    ZipEntryPosition position;
+};
+
+// The files of an archive (not its folders), in archive order. Throws ImportFailure.
+std::vector<ZipListing> listZip(const QString& archivePath);
+
+// One entry of an archive, inflated as it is read. Its sizes and offset come from the archive's
+// records, zip64 ones included, so an entry of any size reads.
 class ZipEntrySource final : public ByteSource {
 public:
-    explicit ZipEntrySource(const QString& path);
+    // The entry at `position`, named "archive.zip (entry)" in messages.
+    ZipEntrySource(const QString& path, const ZipEntryPosition& position);
     ~ZipEntrySource() override;
     qint64 read(char* buffer, qint64 size) override;
     qint64 total() const override { return total_; }
     QString name() const override { return name_; }
 
 private:
-    void* archive_ = nullptr;  // minizip's unzFile, with the export's entry open
-    bool entryOpen_ = false;
+    struct Inflation;
+
+    QFile file_;
+    std::unique_ptr<Inflation> inflation_; // null once the whole entry has been read
     qint64 total_ = 0;
     QString name_;
 };
