@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    dv::CommandContext context{arguments, outStream, errStream};
+    dv::CommandContext context{arguments, outStream, errStream, QString()};
     const qint64 before = profile.sampleCount();
     int status = 2;
     try {

@@ -631,5 +631,29 @@
         <source>A file could not be imported</source>
         <translation>تعذّر استيراد ملف</translation>
     </message>
+    <message>
+        <source>A New Health Store Was Started</source>
+        <translation>تم إنشاء مخزن جديد للبيانات الصحية</translation>
+    </message>
+    <message>
+        <source>Your Health Data Cannot Be Read</source>
+        <translation>تتعذّر قراءة بياناتك الصحية</translation>
+    </message>
+    <message>
+        <source>The damaged health store was kept and moved to %1. The new store is empty until health data is added or imported.</source>
+        <translation>تم الاحتفاظ بمخزن البيانات الصحية التالف ونقله إلى %1. يبقى المخزن الجديد فارغًا إلى أن تُضاف بيانات صحية أو تُستورد.</translation>
+    </message>
+    <message>
+        <source>The health store %1 is damaged, so Dorez Vorn cannot show your steps. Starting a new store keeps the damaged file: it is moved aside, with the date in its name.</source>
+        <translation>مخزن البيانات الصحية %1 تالف، لذا لا يستطيع Dorez Vorn عرض خطواتك. عند بدء مخزن جديد يُحتفظ بالملف التالف: يُنقل جانبًا ويحمل التاريخ في اسمه.</translation>
+    </message>
+    <message>
+        <source>The damaged file could not be moved. Check that its folder can be written to.</source>
+        <translation>تعذّر نقل الملف التالف. تحقّق من إمكانية الكتابة في مجلده.</translation>
+    </message>
+    <message>
+        <source>Start a New Store</source>
+        <translation>بدء مخزن جديد</translation>
+    </message>
 </context>
 </TS>

@@ -611,5 +611,29 @@
         <source>A file could not be imported</source>
         <translation>Eine Datei konnte nicht importiert werden</translation>
     </message>
+    <message>
+        <source>A New Health Store Was Started</source>
+        <translation>Ein neuer Gesundheitsspeicher wurde angelegt</translation>
+    </message>
+    <message>
+        <source>Your Health Data Cannot Be Read</source>
+        <translation>Deine Gesundheitsdaten können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The damaged health store was kept and moved to %1. The new store is empty until health data is added or imported.</source>
+        <translation>Der beschädigte Gesundheitsspeicher wurde aufbewahrt und nach %1 verschoben. Der neue Speicher bleibt leer, bis Gesundheitsdaten hinzugefügt oder importiert werden.</translation>
+    </message>
+    <message>
+        <source>The health store %1 is damaged, so Dorez Vorn cannot show your steps. Starting a new store keeps the damaged file: it is moved aside, with the date in its name.</source>
+        <translation>Der Gesundheitsspeicher %1 ist beschädigt, daher kann Dorez Vorn deine Schritte nicht anzeigen. Ein neuer Speicher behält die beschädigte Datei: Sie wird beiseitegelegt, mit dem Datum im Namen.</translation>
+    </message>
+    <message>
+        <source>The damaged file could not be moved. Check that its folder can be written to.</source>
+        <translation>Die beschädigte Datei konnte nicht verschoben werden. Prüfe, ob in ihren Ordner geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>Start a New Store</source>
+        <translation>Neuen Speicher anlegen</translation>
+    </message>
 </context>
 </TS>

@@ -611,5 +611,29 @@
         <source>A file could not be imported</source>
         <translation>Un fichier n’a pas pu être importé</translation>
     </message>
+    <message>
+        <source>A New Health Store Was Started</source>
+        <translation>Un nouveau stockage de données de santé a été créé</translation>
+    </message>
+    <message>
+        <source>Your Health Data Cannot Be Read</source>
+        <translation>Vos données de santé ne peuvent pas être lues</translation>
+    </message>
+    <message>
+        <source>The damaged health store was kept and moved to %1. The new store is empty until health data is added or imported.</source>
+        <translation>Le stockage de santé endommagé a été conservé et déplacé vers %1. Le nouveau stockage reste vide jusqu’à ce que des données de santé soient ajoutées ou importées.</translation>
+    </message>
+    <message>
+        <source>The health store %1 is damaged, so Dorez Vorn cannot show your steps. Starting a new store keeps the damaged file: it is moved aside, with the date in its name.</source>
+        <translation>Le stockage de santé %1 est endommagé : Dorez Vorn ne peut pas afficher vos pas. Créer un nouveau stockage conserve le fichier endommagé : il est mis de côté, avec la date dans son nom.</translation>
+    </message>
+    <message>
+        <source>The damaged file could not be moved. Check that its folder can be written to.</source>
+        <translation>Le fichier endommagé n’a pas pu être déplacé. Vérifiez que son dossier est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Start a New Store</source>
+        <translation>Créer un nouveau stockage</translation>
+    </message>
 </context>
 </TS>

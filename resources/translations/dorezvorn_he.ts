@@ -611,5 +611,29 @@
         <source>A file could not be imported</source>
         <translation>לא ניתן היה לייבא קובץ</translation>
     </message>
+    <message>
+        <source>A New Health Store Was Started</source>
+        <translation>נוצר מאגר חדש לנתוני בריאות</translation>
+    </message>
+    <message>
+        <source>Your Health Data Cannot Be Read</source>
+        <translation>לא ניתן לקרוא את נתוני הבריאות שלך</translation>
+    </message>
+    <message>
+        <source>The damaged health store was kept and moved to %1. The new store is empty until health data is added or imported.</source>
+        <translation>מאגר הבריאות הפגום נשמר והועבר אל %1. המאגר החדש ריק עד שיתווספו או ייובאו נתוני בריאות.</translation>
+    </message>
+    <message>
+        <source>The health store %1 is damaged, so Dorez Vorn cannot show your steps. Starting a new store keeps the damaged file: it is moved aside, with the date in its name.</source>
+        <translation>מאגר הבריאות %1 פגום, ולכן אי אפשר להציג את הצעדים שלך ב-Dorez Vorn. פתיחת מאגר חדש שומרת את הקובץ הפגום: הוא מועבר הצידה, עם התאריך בשמו.</translation>
+    </message>
+    <message>
+        <source>The damaged file could not be moved. Check that its folder can be written to.</source>
+        <translation>לא ניתן היה להעביר את הקובץ הפגום. בדקו שאפשר לכתוב לתיקייה שלו.</translation>
+    </message>
+    <message>
+        <source>Start a New Store</source>
+        <translation>פתיחת מאגר חדש</translation>
+    </message>
 </context>
 </TS>

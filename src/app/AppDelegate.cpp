@@ -60,6 +60,9 @@ void AppDelegate::startHost(const QVariantMap& launchOptions) {
         if (!manager)
             return;
         manager->setAppInfo(Constants::displayName(), API::configurationValue(API::appIdKey));
+        // The user id only serves uploaded analytics: without an upload nothing leaves the machine.
+        if (!InjectedValues::analyticsClient().get()->isUploadConfigured())
+            return;
         // The request loads the TLS stack and the system's certificates: not before the window shows.
         InjectedValues::application().get()->afterFirstFrame([weakUserManager] {
             if (const auto stillThere = weakUserManager.lock())

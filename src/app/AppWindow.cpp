@@ -3,6 +3,7 @@
 #include "activity/StepRecord.h"
 #include "app/AppDelegate.h"
 #include "app/AppInstanceChannel.h"
+#include "app/DamagedStore.h"
 #include "app/SceneDelegate.h"
 #include "app/TrackerViewController.h"
 #include "app/cli/CommandLine.h"
@@ -108,6 +109,12 @@ int runAppWindow(const GlobalOptions& options) {
     // The window answers the health store's access prompts with its own sheet.
     InjectedValues::healthAccessPrompter().set(std::make_shared<HealthAccessSheet>(nullptr));
     answerQmlLoader();
+    // A store that cannot be read is never written over: the launch waits until the user starts a new one.
+    if (const auto store = InjectedValues::healthStore().get(); store->isDamaged()) {
+        QTextStream(stderr) << "dorez-vorn: " << damagedStoreMessage(*store) << "\n";
+        if (!resolveDamagedHealthStore(engine, store->databasePath(), screenshotPath))
+            return 1;
+    }
     AppDelegate appDelegate;
     appDelegate.applicationDidFinishLaunching();
     answerQmlLoader();

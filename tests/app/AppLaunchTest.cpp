@@ -18,12 +18,15 @@
 #include "support/LauncherListener.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PrivateSessionBus.h"
+#include "support/ProgramRun.h"
 #include "support/RecordingLinks.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -134,6 +137,7 @@ TEST_F(LaunchSequenceTest, TheAnalyticsServersUserIdBecomesTheAnalyticsUserId) {
     server.respondWith(QList<LoopbackHttpServer::Response>{{200, R"({"userId":"user-42"})"}});
     InjectedValues::application().set(std::make_shared<Application>(test::noSessionBus()));
     useBundle(server.url(QStringLiteral("/reporting/")).toString());
+    useUpload();
     launch();
     test::processEvents();
     EXPECT_TRUE(server.requests().isEmpty()) << "the request waits for the window's first frame";
@@ -185,11 +189,55 @@ TEST_F(LaunchSequenceTest, WithoutAUsableAnswerTheUserIdStaysUnset) {
     LoopbackHttpServer gone(LoopbackHttpServer::Transport::https);
     gone.stop();
     useBundle(gone.url(QString()).toString());
+    useUpload();
     launch();
     InjectedValues::application().get()->firstFrameShown();
     EXPECT_EQ(*log, (QStringList{"initialize", "startObservingSteps"}));
     test::processEvents();
     EXPECT_EQ(client().userID(), std::nullopt);
+}
+
+QString networkLog(const QString& path) {
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+// The program as a new user starts it, with the shipped configuration, while a preloaded probe
+// notes (and refuses) every name lookup and internet connection.
+TEST(DefaultLaunch, ReachesForTheNetworkOnlyWithAnAnalyticsUpload) {
+    test::TestProfile container;
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("network.log"));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NETWORK_PROBE));
+    environment.insert(QStringLiteral("DOREZVORN_NETWORK_LOG"), log);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+    const QStringList arguments{QStringLiteral("--profile"), folder.filePath(QStringLiteral("profile"))};
+
+    const test::ProgramRun run = test::runDorezVorn(
+        arguments + QStringList{QStringLiteral("--screenshot"), folder.filePath(QStringLiteral("home.png"))},
+        environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(networkLog(log), QString()) << "the launch is over once the window has rested and been saved";
+
+    // With an upload configured the launch asks the analytics server for the user id, and the probe sees it.
+    const QString server = QUrl(API::configurationValue(API::analyticsServerBaseUrlKey)).host();
+    ASSERT_FALSE(server.isEmpty());
+    environment.insert(QStringLiteral("DOREZVORN_ANALYTICS_MEASUREMENT_ID"), QStringLiteral("G-TEST"));
+    environment.insert(QStringLiteral("DOREZVORN_ANALYTICS_API_SECRET"), QStringLiteral("test-secret"));
+    environment.insert(QStringLiteral("DOREZVORN_ANALYTICS_ENDPOINT"),
+                       QStringLiteral("http://127.0.0.1:9/mp/collect"));
+    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+    all.insert(environment);
+    QProcess app;
+    app.setProcessEnvironment(all);
+    app.start(QStringLiteral(DOREZVORN_EXECUTABLE), arguments);
+    const bool asked = waitUntil([&] { return networkLog(log).contains(QStringLiteral("lookup ") + server); },
+                                 std::chrono::seconds(60));
+    app.kill();
+    app.waitForFinished();
+    EXPECT_TRUE(asked) << networkLog(log).toStdString();
 }
 
 TEST_F(LaunchSequenceTest, AContinuedActivityIsRoutedAsAUniversalLink) {

@@ -1,6 +1,7 @@
 // The health subcommands, run as a user would run them.
 #include "support/ProgramRun.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -78,6 +79,70 @@ TEST_P(WrongArguments, AreOneLineOnStderr) {
     EXPECT_EQ(result.exitCode, GetParam().exitCode);
     EXPECT_EQ(result.err.toStdString(), GetParam().error);
     EXPECT_TRUE(result.out.isEmpty());
+}
+
+// A health store with demo data whose file is then overwritten at its start.
+QByteArray damageStore(const QString& profile) {
+    EXPECT_EQ(run(profile, {"demo", "--days", "3"}).exitCode, 0);
+    QFile store(profile + "/health.sqlite");
+    EXPECT_TRUE(store.open(QIODevice::ReadWrite));
+    store.write(QByteArray(4096, 'x'));
+    store.close();
+    EXPECT_TRUE(store.open(QIODevice::ReadOnly));
+    return store.readAll();
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(HealthCommands, ADamagedStoreStopsEveryReaderWithOneLineAndIsOnlyMovedAsideOnRequest) {
+    QTemporaryDir profile;
+    const QByteArray damaged = damageStore(profile.path());
+    const QString csv = profile.filePath("samples.csv");
+    QFile samples(csv);
+    ASSERT_TRUE(samples.open(QIODevice::WriteOnly));
+    samples.write("type,start,end,value\nsteps,2024-03-15T10:00,2024-03-15T10:10,600\n");
+    samples.close();
+    const QList<QStringList> readers{{"report", "--period", "today"},
+                                     {"report", "--period", "week", "--json"},
+                                     {"insights"},
+                                     {"import", csv},
+                                     {"add", "steps", "5"},
+                                     {"demo", "--days", "1"},
+                                     {"sources", "steps"},
+                                     {"authorize", "--all", "allow"}};
+    const QString line = QStringLiteral(": the health store %1 cannot be read (file is not a database); "
+                                        "`dorez-vorn store reset` moves it aside and starts a new one\n")
+                             .arg(profile.filePath("health.sqlite"));
+    for (const QStringList& arguments : readers) {
+        const Outcome outcome = run(profile.path(), arguments);
+        EXPECT_EQ(outcome.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.err, "dorez-vorn " + arguments.first() + line) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.out, "") << arguments.join(' ').toStdString();
+    }
+    EXPECT_EQ(contents(profile.filePath("health.sqlite")), damaged) << "never written over";
+
+    const Outcome reset = run(profile.path(), {"store", "reset"});
+    ASSERT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+    // The clock is --now: 2024-03-15T18:00:00+01:00.
+    const QString aside = profile.filePath("health.sqlite.corrupt-20240315T170000");
+    EXPECT_EQ(reset.out, "The health store could not be read: it was moved to " + aside +
+                             " and a new, empty store was started.\n");
+    EXPECT_EQ(contents(aside), damaged);
+    const Outcome report = run(profile.path(), {"report", "--period", "today"});
+    EXPECT_EQ(report.exitCode, 0) << report.err.toStdString();
+
+    // A store that can be read is never reset; a second damage goes beside the first.
+    const Outcome again = run(profile.path(), {"store", "reset"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "dorez-vorn store: the health store " + profile.filePath("health.sqlite") +
+                             " can be read; nothing to reset\n");
+    const QByteArray second = damageStore(profile.path());
+    ASSERT_EQ(run(profile.path(), {"store", "reset"}).exitCode, 0);
+    EXPECT_EQ(contents(aside), damaged);
+    EXPECT_EQ(contents(aside + "-2"), second);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -271,7 +271,7 @@ TEST(Keyboard, FromTheFirstLaunchToAChangedGoalAndBackWithoutAMouse) {
     ASSERT_TRUE(waitUntil([&] { return screen.find("editGoalView") == nullptr; }));
     ASSERT_NE(screen.waitFor("homePage"), nullptr);
     EXPECT_EQ(InjectedValues::goalManager().get()->currentGoal(), Goal::high);
-    ASSERT_TRUE(waitUntil([&] { return ScreenHarness::text(screen.find("goalText")) == "14 000"; }));
+    ASSERT_TRUE(waitUntil([&] { return ScreenHarness::text(screen.find("goalText")) == "14\u00a0000"; }));
     ASSERT_TRUE(tabTo(screen, "goalRow")) << "the keyboard still reaches home's controls";
     EXPECT_EQ(pointer.events, 0);
 }

@@ -15,6 +15,7 @@
 #include "support/RecordingLinks.h"
 #include "support/TestProfile.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -92,6 +93,14 @@ protected:
             {API::supabaseDebugKeyKey, enciphered(sandboxKey)},
             {API::analyticsServerBaseUrlKey, enciphered(analyticsServer)},
         }));
+    }
+
+    // Events are uploaded, to a loopback address that takes nothing within a test's time.
+    void useUpload() {
+        QFile settings(profile.filePath(QStringLiteral("analytics.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(
+            "measurementId=G-TEST\napiSecret=test-secret\nendpoint=http://127.0.0.1:9/mp/collect\n");
     }
 
     // Launches and waits until the host has run its completion.

@@ -31,7 +31,7 @@ TEST(ReportJson, PrintsTheNumbersThenWhatTheScreenShowsInOrder) {
               R"("2017-10-19T00:00:00+03:00", "stepCount": 9, "goal": 10000}], "distance": 12.34, "energy": 812.9, )"
               R"("today": {"start": "2017-10-19T00:00:00+03:00", "stepCount": 9, "goal": 10000}, )"
               R"("progress": 0.09, "ringColors": ["#FF3B30", "#EA251A", "#FF3B30"], "stepsText": "9", )"
-              R"("goalText": "10 000", "stepsAccessibilityText": "9 steps out of 10000", )"
+              R"("goalText": "10)" "\u00a0" R"(000", "stepsAccessibilityText": "9 steps out of 10000", )"
               R"("summary": [{"title": "Calories", "description": "812 kcal"}, )"
               R"({"title": "Distance", "description": "12.34 km"}], )"
               R"("bars": [{"name": "Thu", "value": 0.09, "colors": ["#FF3B30", "#EA251A"], )"
@@ -45,7 +45,7 @@ TEST(ReportJson, PrintsTheNumbersThenWhatTheScreenShowsInOrder) {
     EXPECT_EQ(homeReportJson(empty).toText().toStdString(),
               R"({"period": "year", "unit": "inch", "goal": "high", "records": [], "distance": null, )"
               R"("energy": null, "today": null, "progress": 0, "ringColors": ["#FF3B30", "#EA251A", "#FF3B30"], )"
-              R"("stepsText": "0", "goalText": "14 000", "stepsAccessibilityText": "0 steps out of 14000", )"
+              R"("stepsText": "0", "goalText": "14)" "\u00a0" R"(000", "stepsAccessibilityText": "0 steps out of 14000", )"
               R"("summary": [{"title": "Calories", "description": ""}, {"title": "Distance", "description": ""}], )"
               R"("bars": [], "axis": ["", "", ""], "empty": true})");
     EXPECT_EQ(reportPeriodNamed(QStringLiteral("hour")), std::nullopt);
@@ -178,7 +178,7 @@ TEST_F(ReportOfImportedExports, ShowsTheMonthAsTheHomeScreenDrawsIt) {
     EXPECT_DOUBLE_EQ(report["progress"].toDouble(), 18.34);
     EXPECT_EQ(texts(report["ringColors"].toArray()), QStringList({"#FF3B30", "#EA251A", "#FF3B30"}));
     EXPECT_EQ(report["stepsText"].toString(), "1834");
-    EXPECT_EQ(report["goalText"].toString(), "10 000");
+    EXPECT_EQ(report["goalText"].toString(), "10\u00a0000");
     EXPECT_EQ(report["stepsAccessibilityText"].toString(), "1834 steps out of 10000");
     const QJsonArray summary = report["summary"].toArray();
     ASSERT_EQ(summary.size(), 2);

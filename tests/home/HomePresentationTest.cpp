@@ -49,9 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Records, HomeProgress,
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(HomeTexts, GoalAndSpokenTexts) {
-    EXPECT_EQ(goalText(Goal::recommended), "10 000");
-    EXPECT_EQ(goalText(Goal::light), "6 000");
-    EXPECT_EQ(goalText(Goal::high), "14 000");
+    EXPECT_EQ(goalText(Goal::recommended), "10\u00a0000");
+    EXPECT_EQ(goalText(Goal::light), "6\u00a0000");
+    EXPECT_EQ(goalText(Goal::high), "14\u00a0000");
     EXPECT_EQ(stepsAccessibilityText(noRecord, Goal::recommended), "0 steps out of 10000");
     EXPECT_EQ(stepsAccessibilityText(today(8421), Goal::high), "8421 steps out of 14000");
     EXPECT_EQ(dailyGoalAccessibilityText(Goal::recommended), "Daily goal: 10000");

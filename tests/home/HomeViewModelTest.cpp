@@ -18,7 +18,7 @@ TEST(HomeViewModel, WithoutARecordShowsZeroAndTheRedBand) {
     EXPECT_FALSE(home.todaysRecord());
     EXPECT_EQ(home.progress(), 0);
     EXPECT_EQ(home.stepsText(), "0");
-    EXPECT_EQ(home.goalText(), "10 000");
+    EXPECT_EQ(home.goalText(), "10\u00a0000");
     EXPECT_EQ(home.ringColors(), (QList<QColor>{QColor(255, 59, 48), QColor(234, 37, 26), QColor(255, 59, 48)}));
     EXPECT_EQ(home.stepsAccessibilityText(), "0 steps out of 10000");
     EXPECT_EQ(home.dailyGoalAccessibilityText(), "Daily goal: 10000");

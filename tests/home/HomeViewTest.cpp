@@ -114,7 +114,7 @@ TEST(HomeView, WithReadingSetUpShowsTheChartAndNoWarning) {
     EXPECT_EQ(goal->role(), QAccessible::Button);
     EXPECT_EQ(goal->text(QAccessible::Name), "Daily goal: 10000");
     EXPECT_EQ(goal->childCount(), 0);
-    EXPECT_EQ(screen.find("goalText")->property("text").toString(), "10 000");
+    EXPECT_EQ(screen.find("goalText")->property("text").toString(), "10\u00a0000");
     EXPECT_EQ(accessible(screen.find("vornAIButton"))->text(QAccessible::Name), "Ask Vorn AI");
 
     // Calories and distance rows, each spoken as one text.

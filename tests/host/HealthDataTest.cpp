@@ -118,11 +118,11 @@ TEST(HealthDataSources, ReorderingAPhoneAndAWatchThatOverlapChangesTheMergedTota
     EXPECT_EQ(sources.sources().at(1).details, "Mar 15, 2024 – Mar 15, 2024 · 2 samples");
     ASSERT_EQ(sources.dayTotals().size(), 7);
     EXPECT_EQ(sources.dayTotals().last().label, "Fri, Mar 15");
-    EXPECT_EQ(sources.dayTotals().last().value, "1 300") << "the watch's hour and the phone's half hour";
+    EXPECT_EQ(sources.dayTotals().last().value, "1\u00a0300") << "the watch's hour and the phone's half hour";
 
     ASSERT_TRUE(sources.moveSource(1, 0));
     EXPECT_THAT(sourceNames(sources), ElementsAre("Anna's Phone", "Anna's Watch"));
-    EXPECT_EQ(sources.dayTotals().last().value, "1 100") << "the phone's hour counts now";
+    EXPECT_EQ(sources.dayTotals().last().value, "1\u00a0100") << "the phone's hour counts now";
     EXPECT_THAT(storedOrder(health.store()), ElementsAre("Anna's Phone", "Anna's Watch"))
         << "the store's priority, as `sources --priority` sets it";
     EXPECT_EQ(health.loadToday()->stepCount, 1100) << "the app reads the same merged total";
@@ -188,7 +188,7 @@ TEST(HealthDataImport, ShowsHowFarAndHowFastWhileItRuns) {
     EXPECT_THAT(page.progressText().toStdString(), ::testing::MatchesRegex("[0-9 ]+ records · [0-9 ]+ records/s"));
     ASSERT_TRUE(finished(page));
     EXPECT_EQ(page.state(), HealthImportViewModel::State::Finished);
-    EXPECT_THAT(page.resultText().toStdString(), HasSubstr("100 000 samples added"));
+    EXPECT_THAT(page.resultText().toStdString(), HasSubstr("100\u00a0000 samples added"));
 }
 
 TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {

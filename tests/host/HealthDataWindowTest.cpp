@@ -317,7 +317,7 @@ TEST_F(HealthDataWindowTest, TabsAndSourcesWorkFromTheKeyboard) {
     EXPECT_EQ(down->text(QAccessible::Name), "Move down, Phone");
     down->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(waitUntil([&] { return sources->sources().at(0).name == "Watch"; }));
-    EXPECT_EQ(sources->dayTotals().last().value, "1 000");
+    EXPECT_EQ(sources->dayTotals().last().value, "1\u00a0000");
 }
 
 TEST_F(HealthDataWindowTest, ALanguageSwitchRetranslatesAndMirrorsTheOpenWindow) {

@@ -57,13 +57,13 @@ TEST(InsightsSheet, TheAIButtonOpensTheSheetWhoseAnswersFollowTheGoal) {
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !sheet->loading(); }));
     EXPECT_EQ(sheet->questions().size(), 5);
-    EXPECT_THAT(sheet->answerText().toStdString(), HasSubstr("39 000 steps so far this week"));
+    EXPECT_THAT(sheet->answerText().toStdString(), HasSubstr("39\u00a0000 steps so far this week"));
     EXPECT_EQ(sheet->bars().size(), 7);
 
     sheet->setSelectedQuestion(1);
-    EXPECT_THAT(sheet->answerText().toStdString(), HasSubstr("3 days in a row at or above your goal of 10 000 steps"));
+    EXPECT_THAT(sheet->answerText().toStdString(), HasSubstr("3 days in a row at or above your goal of 10\u00a0000 steps"));
     InjectedValues::goalManager().get()->setGoal(Goal::high);
-    EXPECT_TRUE(waitUntil([&] { return sheet->answerText().contains("14 000"); }))
+    EXPECT_TRUE(waitUntil([&] { return sheet->answerText().contains("14\u00a0000"); }))
         << sheet->answerText().toStdString();
     navigator->pop();
 }
@@ -111,7 +111,7 @@ TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
     ASSERT_NE(chart, nullptr);
     EXPECT_TRUE(chart->isVisible());
     EXPECT_THAT(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Name).toStdString(),
-                HasSubstr("Tuesday, Mar 5, 13 000"));
+                HasSubstr("Tuesday, Mar 5, 13\u00a0000"));
 
     if (const QByteArray dir = qgetenv("DOREZVORN_SCREENSHOT_DIR"); !dir.isEmpty()) {
         model.setSelectedQuestion(0);

@@ -82,8 +82,9 @@ TEST_F(Insights, StreakRunsAcrossTheMonthBoundaryAndADayBelowTheGoalEndsIt) {
     EXPECT_EQ(figures.streak.recent.size(), 14u);
 
     InsightAnswer answer = insightAnswer(figures, Unit::cm, InsightQuestion::streak);
-    EXPECT_EQ(answer.answer, "7 days in a row at or above your goal of 10 000 steps, since Feb 28, 2024. "
-                             "Reach your goal today to make it 8 days.");
+    EXPECT_EQ(answer.answer,
+              "7 days in a row at or above your goal of 10\u00a0000 steps, since Feb 28, 2024. "
+              "Reach your goal today to make it 8 days.");
 
     // Today counts once it reaches the goal, and only then.
     walk(health, "2024-03-06", 6000);
@@ -104,7 +105,7 @@ TEST_F(Insights, GoalChangesRecountStreaksAndReachedDays) {
     EXPECT_EQ(figures.streak.since, std::nullopt);
     EXPECT_EQ(figures.goalReached.monthReached, 1) << "only 1 March";
     EXPECT_EQ(insightAnswer(figures, Unit::cm, InsightQuestion::streak).answer,
-              "No streak right now. Reach 14 000 steps today to start one.");
+              "No streak right now. Reach 14\u00a0000 steps today to start one.");
 
     InjectedValues::goalManager().get()->setGoal(Goal::light);  // 6000: 9000 on the 27th counts now
     figures = load(health);
@@ -124,7 +125,7 @@ TEST_F(Insights, ADayBelowTheGoalBreaksTheStreakAndTodayStartsANewOne) {
     EXPECT_TRUE(figures.streak.includesToday);
     EXPECT_EQ(figures.streak.longest, 2);
     EXPECT_EQ(insightAnswer(figures, Unit::cm, InsightQuestion::streak).answer,
-              "1 day at or above your goal of 10 000 steps, since Mar 6, 2024.");
+              "1 day at or above your goal of 10\u00a0000 steps, since Mar 6, 2024.");
 }
 
 TEST_F(Insights, BestDaysOfTheMonthTheYearAndEver) {
@@ -137,9 +138,9 @@ TEST_F(Insights, BestDaysOfTheMonthTheYearAndEver) {
     EXPECT_EQ(day(figures.bestDay.ever), "2023-05-05");
     EXPECT_EQ(figures.bestDay.ever->steps, 25000);
     const InsightAnswer answer = insightAnswer(figures, Unit::cm, InsightQuestion::bestDay);
-    EXPECT_EQ(answer.answer, "Your best day ever was May 5, 2023 with 25 000 steps.");
+    EXPECT_EQ(answer.answer, "Your best day ever was May 5, 2023 with 25\u00a0000 steps.");
     ASSERT_EQ(answer.facts.size(), 3);
-    EXPECT_EQ(answer.facts.at(0).value, "15 000 steps, Mar 1, 2024");
+    EXPECT_EQ(answer.facts.at(0).value, "15\u00a0000 steps, Mar 1, 2024");
     EXPECT_TRUE(answer.chart.bars.isEmpty());
 }
 
@@ -156,11 +157,58 @@ TEST_F(Insights, GoalReachedCountsThePastDaysAndTodayOnceReached) {
     EXPECT_EQ(figures.goalReached.perMonth.at(1).steps, 3);
     EXPECT_EQ(figures.goalReached.perMonth.at(2).steps, 5);
     const InsightAnswer answer = insightAnswer(figures, Unit::cm, InsightQuestion::goalReached);
-    EXPECT_EQ(answer.answer,
-              "You reached your goal of 10 000 steps on 5 of 5 days this month and on 9 of 65 days this year.");
+    EXPECT_EQ(answer.answer, "You reached your goal of 10\u00a0000 steps on 5 of 5 days this month and on 9 "
+                             "of 65 days this year.");
     ASSERT_EQ(answer.chart.bars.size(), 3);
     EXPECT_EQ(answer.chart.bars.at(2).label, "Mar");
     EXPECT_DOUBLE_EQ(answer.chart.bars.at(2).height, 1.0);
+}
+
+// The days before the first one with steps are before the history began: they never missed.
+TEST_F(Insights, FiguresPerDayCountFromTheFirstDayWithSteps) {
+    struct Case {
+        const char* history;
+        std::vector<std::pair<const char*, double>> walks;
+        int monthDays;
+        int yearDays;
+        int weekDays;
+        const char* goalReached;
+        const char* week;
+    };
+    const Case cases[] = {
+        {"from 22 January",
+         {{"2024-01-22", 10000}, {"2024-02-10", 12000}, {"2024-03-04", 10500}},
+         5,
+         10 + 29 + 5,
+         4,
+         "You reached your goal of 10\u00a0000 steps on 1 of 5 days this month and on 3 of 44 days this "
+         "year.",
+         "10\u00a0500 steps so far this week, 10\u00a0500 more than by this time last week. "
+         "That is 26 % of your goal for these 4 days."},
+        {"from Monday 4 March",
+         {{"2024-03-04", 12000}, {"2024-03-05", 3000}},
+         2,
+         2,
+         3,
+         "You reached your goal of 10\u00a0000 steps on 1 of 2 days this month and on 1 of 2 days this year.",
+         "15\u00a0000 steps so far this week, 15\u00a0000 more than by this time last week. "
+         "That is 50 % of your goal for these 3 days."},
+    };
+    for (const Case& c : cases) {
+        HealthFixture health(newYork());
+        for (const auto& [day, steps] : c.walks)
+            walk(health, day, steps);
+        const InsightFigures figures = load(health);
+        EXPECT_EQ(figures.goalReached.monthDays, c.monthDays) << c.history;
+        EXPECT_EQ(figures.goalReached.yearDays, c.yearDays) << c.history;
+        EXPECT_EQ(figures.week.daysElapsed, 4) << c.history << ": Sunday to today, against last week";
+        EXPECT_EQ(figures.week.goalSoFar, 10000 * c.weekDays) << c.history;
+        EXPECT_EQ(insightAnswer(figures, Unit::cm, InsightQuestion::goalReached).answer, c.goalReached)
+            << c.history;
+        const InsightAnswer week = insightAnswer(figures, Unit::cm, InsightQuestion::week);
+        EXPECT_EQ(week.answer, c.week) << c.history;
+        EXPECT_EQ(week.facts.at(4).value, QStringLiteral("1 of %1").arg(c.weekDays)) << c.history;
+    }
 }
 
 TEST_F(Insights, AveragesLeaveOutTodayAndDaysWithoutSteps) {
@@ -174,8 +222,9 @@ TEST_F(Insights, AveragesLeaveOutTodayAndDaysWithoutSteps) {
     ASSERT_EQ(figures.average.perMonth.size(), 12u);
     EXPECT_EQ(figures.average.perMonth.at(11).steps, 12100) << "1–5 March";
     const InsightAnswer answer = insightAnswer(figures, Unit::cm, InsightQuestion::dailyAverage);
-    EXPECT_EQ(answer.answer, "You walked 11 643 steps a day in the last 7 days. That is 116 % of your goal.");
-    EXPECT_EQ(answer.facts.at(2).value, "13 409 steps");
+    EXPECT_EQ(answer.answer,
+              "You walked 11\u00a0643 steps a day in the last 7 days. That is 116 % of your goal.");
+    EXPECT_EQ(answer.facts.at(2).value, "13\u00a0409 steps");
 }
 
 TEST_F(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguagesWeek) {
@@ -192,9 +241,10 @@ TEST_F(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguag
     EXPECT_DOUBLE_EQ(figures.week.distance, 5.0);
     EXPECT_DOUBLE_EQ(figures.week.lastWeekDistance, 3.0);
     InsightAnswer answer = insightAnswer(figures, Unit::cm, InsightQuestion::week);
-    EXPECT_EQ(answer.answer, "39 000 steps so far this week, 8 000 more than by this time last week. "
-                             "That is 98 % of your goal for these 4 days.");
-    EXPECT_EQ(answer.facts.at(0).value, "39 000 steps, 5.00 km");
+    EXPECT_EQ(answer.answer,
+              "39\u00a0000 steps so far this week, 8\u00a0000 more than by this time last week. "
+              "That is 98 % of your goal for these 4 days.");
+    EXPECT_EQ(answer.facts.at(0).value, "39\u00a0000 steps, 5.00 km");
     ASSERT_EQ(answer.chart.bars.size(), 7);
     EXPECT_EQ(answer.chart.bars.at(0).label, "Sun");
     EXPECT_EQ(answer.chart.bars.at(6).label, "Sat") << "days to come keep their place";
@@ -207,7 +257,7 @@ TEST_F(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguag
     EXPECT_EQ(insightAnswer(loadInsights(health.manager(), imperial), imperial.unit, InsightQuestion::week)
                   .facts.at(0)
                   .value,
-              "39 000 steps, 3.11 Miles");
+              "39\u00a0000 steps, 3.11 Miles");
 
     // German weeks start on Monday: 4–6 March against 26–28 February.
     test::LanguageScope german(QStringLiteral("de"));
@@ -254,7 +304,7 @@ TEST_F(InsightsCommand, PrintsTheAnswersAndTheirNumbersAsJson) {
                            test::environmentWith("TZ", "America/New_York"));
     EXPECT_EQ(plain.exitCode, 0);
     EXPECT_THAT(plain.out.toStdString(), HasSubstr("What is my streak?\n  7 days in a row"));
-    EXPECT_THAT(plain.out.toStdString(), HasSubstr("  Ever: 25 000 steps, May 5, 2023\n"));
+    EXPECT_THAT(plain.out.toStdString(), HasSubstr("  Ever: 25\u00a0000 steps, May 5, 2023\n"));
 
     const test::ProgramRun wrong = test::runDorezVorn({"--profile", profile, "insights", "--csv"});
     EXPECT_EQ(wrong.exitCode, 2);

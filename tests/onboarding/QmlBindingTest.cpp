@@ -59,7 +59,7 @@ TEST(QmlBindingTest, ScreensCanBindToTheViewModels) {
     EXPECT_TRUE(root->property("asksPermission").toBool());
     EXPECT_EQ(root->property("permissionTitle").toString(), "Health Data Access Needed");
     EXPECT_EQ(root->property("video").toUrl(), QUrl("qrc:/video/01_Steps_InApp_Tutor.mp4"));
-    EXPECT_EQ(root->property("recommendedRow").toString(), "Recommended|10 000 steps per day|true");
+    EXPECT_EQ(root->property("recommendedRow").toString(), "Recommended|10\u00a0000 steps per day|true");
     EXPECT_EQ(root->property("unitsTitle").toString(), "Units");
     EXPECT_EQ(root->property("picture").toUrl(), QUrl("qrc:/pictures/iPhoneShowingAppSettings.png"));
 
@@ -69,7 +69,7 @@ TEST(QmlBindingTest, ScreensCanBindToTheViewModels) {
 
     QMetaObject::invokeMethod(root.get(), "chooseLight");
     EXPECT_TRUE(root->property("goalsDismissed").toBool());
-    EXPECT_EQ(root->property("recommendedRow").toString(), "Recommended|10 000 steps per day|false");
+    EXPECT_EQ(root->property("recommendedRow").toString(), "Recommended|10\u00a0000 steps per day|false");
 
     permission->publish(HKAuthorizationStatus::sharingAuthorized);
     test::processEvents();

@@ -43,9 +43,9 @@ TEST_F(EditorsTest, GoalEditorOpensWithTheStoredGoalChecked) {
     const QList<ChoiceRow> rows = editor.rows();
     ASSERT_EQ(rows.size(), 3);
     const ChoiceRow expected[] = {
-        {"Light", "6 000 steps per day", "Light, 6000 steps per day", false},
-        {"Recommended", "10 000 steps per day", "Recommended, 10000 steps per day", false},
-        {"High", "14 000 steps per day", "High, 14000 steps per day", true},
+        {"Light", "6\u00a0000 steps per day", "Light, 6000 steps per day", false},
+        {"Recommended", "10\u00a0000 steps per day", "Recommended, 10000 steps per day", false},
+        {"High", "14\u00a0000 steps per day", "High, 14000 steps per day", true},
     };
     for (int i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows.at(i), expected[i]) << rows.at(i).detail.toStdString();
@@ -59,7 +59,7 @@ TEST_F(EditorsTest, GoalEditorTextsFollowTheLanguage) {
     EXPECT_EQ(editor.title(), "Tagesziel");
     const ChoiceRow recommended = editor.rows().at(1);
     EXPECT_EQ(recommended.title, "Empfohlen");
-    EXPECT_EQ(recommended.detail, "10 000 Schritte pro Tag");
+    EXPECT_EQ(recommended.detail, "10\u00a0000 Schritte pro Tag");
     EXPECT_EQ(recommended.accessibilityLabel, "Empfohlen, 10000 Schritte pro Tag");
 }
 

@@ -238,11 +238,11 @@ TEST_F(SettingsScreensTest, GoalEditorChecksTheStoredGoalAndSpeaksEachRow) {
     EXPECT_EQ(screens->text("screenTitle"), "Daily goal");
 
     const std::tuple<const char*, const char*, Spoken> rows[] = {
-        {"Light", "6 000 steps per day", {QAccessible::Button, "Light, 6000 steps per day", false, false}},
+        {"Light", "6\u00a0000 steps per day", {QAccessible::Button, "Light, 6000 steps per day", false, false}},
         {"Recommended",
-         "10 000 steps per day",
+         "10\u00a0000 steps per day",
          {QAccessible::Button, "Recommended, 10000 steps per day", false, false}},
-        {"High", "14 000 steps per day", {QAccessible::Button, "High, 14000 steps per day", false, true}},
+        {"High", "14\u00a0000 steps per day", {QAccessible::Button, "High, 14000 steps per day", false, true}},
     };
     for (int index = 0; index < 3; ++index) {
         SCOPED_TRACE(index);

@@ -1,5 +1,6 @@
 #include "app/cli/CommandLine.h"
 
+#include "app/DamagedStore.h"
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
 #include "host/LocalizationManager.h"
@@ -7,6 +8,7 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
 #include "platform/clock/Clock.h"
+#include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
 
 namespace dv {
@@ -127,6 +129,12 @@ int runCommand(const GlobalOptions& options) {
     for (const Command& command : commands()) {
         if (options.command == QLatin1String(command.name)) {
             CommandContext context{options.commandArguments, out, err, options.screenshotPath};
+            if (command.readsHealthStore) {
+                if (const auto store = InjectedValues::healthStore().get(); store->isDamaged()) {
+                    err << "dorez-vorn " << command.name << ": " << damagedStoreMessage(*store) << "\n";
+                    return 1;
+                }
+            }
             try {
                 return command.run(context);
             } catch (const UsageError& error) {

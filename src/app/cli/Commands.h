@@ -11,6 +11,8 @@ struct Command {
     const char* summary;
     int (*run)(CommandContext& context);
     bool opensWindow = false;
+    // A health store that cannot be read stops it before it runs, with one line and status 1.
+    bool readsHealthStore = false;
 };
 
 // Every subcommand, in the order `help` lists them.
@@ -28,5 +30,6 @@ int runAuthorizeCommand(CommandContext& context);
 int runReportCommand(CommandContext& context);
 int runInsightsCommand(CommandContext& context);
 int runHealthCommand(CommandContext& context);
+int runStoreCommand(CommandContext& context);
 
 } // namespace dv

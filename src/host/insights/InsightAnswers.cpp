@@ -93,7 +93,7 @@ InsightAnswer weekAnswer(const InsightFigures& figures, Unit unit) {
         answer.answer +=
             QLatin1Char(' ') +
             L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "That is %1 % of your goal for these %2."))
-                .arg(QString::number(percent, 'f', 0), daysText(week.daysElapsed));
+                .arg(QString::number(percent, 'f', 0), daysText(week.daysCounted));
     }
     answer.facts = {
         {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "This week")),
@@ -108,7 +108,7 @@ InsightAnswer weekAnswer(const InsightFigures& figures, Unit unit) {
         {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Days at goal")),
          L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "%1 of %2"))
              .arg(week.daysAtGoal)
-             .arg(week.daysElapsed)},
+             .arg(week.daysCounted)},
     };
     answer.chart = chartOf(week.thisWeek, QStringLiteral("EEE"), QStringLiteral("EEEE, MMM d"), figures.goal,
                            week.lastWeek, L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Last week")));

@@ -38,14 +38,15 @@ private:
 
 DayFigure figure(const DayTotal& day) { return DayFigure{day.start, stepsOf(day)}; }
 
-WeekFigures weekFigures(const InsightInput& input, const History& steps) {
+WeekFigures weekFigures(const InsightInput& input, const History& steps, const QDateTime& historyStart) {
     WeekFigures week;
     week.start = startOfWeek(input.now, input.firstDayOfWeek, input.calendar);
     const QDateTime lastWeekStart = input.calendar.adding(CalendarUnit::Day, -7, week.start);
     const std::size_t first = steps.from(week.start);
     const std::size_t lastFirst = steps.from(lastWeekStart);
     week.daysElapsed = static_cast<int>(steps.size() - first);
-    week.goalSoFar = input.goal * week.daysElapsed;
+    week.daysCounted = static_cast<int>(steps.size() - steps.from(std::max(week.start, historyStart)));
+    week.goalSoFar = input.goal * week.daysCounted;
     for (std::size_t i = first; i < steps.size(); ++i) {
         week.thisWeek.push_back(figure(steps.at(i)));
         week.steps += stepsOf(steps.at(i));
@@ -102,11 +103,13 @@ QDateTime startOfYear(const QDateTime& date, const Calendar& calendar) {
     return calendar.date(calendar.parts(date).year, 1, 1).value_or(calendar.startOfMonth(date));
 }
 
-GoalReachedFigures goalReachedFigures(const InsightInput& input, const History& steps) {
+GoalReachedFigures goalReachedFigures(const InsightInput& input, const History& steps,
+                                      const QDateTime& historyStart) {
     GoalReachedFigures figures;
-    // The past days of [first, next) and today once it has reached the goal.
+    // The past days of [first, next) since the history began, and today once it has reached the goal.
     const auto count = [&](const QDateTime& from, const QDateTime& to, int& reached, int& days) {
-        for (std::size_t i = steps.from(from); i < steps.size() && steps.at(i).start < to; ++i) {
+        for (std::size_t i = steps.from(std::max(from, historyStart));
+             i < steps.size() && steps.at(i).start < to; ++i) {
             const bool atGoal = stepsOf(steps.at(i)) >= input.goal;
             if (i == steps.today() && !atGoal)
                 continue;
@@ -170,15 +173,18 @@ InsightFigures computeInsights(const InsightInput& input) {
     if (input.steps.empty())
         return figures;
     const History steps(input.steps);
-    figures.hasSteps = std::any_of(input.steps.begin(), input.steps.end(),
-                                   [](const DayTotal& day) { return stepsOf(day) > 0; });
-    figures.week = weekFigures(input, steps);
-    figures.streak = streakFigures(input, steps);
     const QDateTime today = steps.at(steps.today()).start;
+    // Days before the first one with steps are before the history began, not days that missed.
+    const auto firstWithSteps = std::find_if(input.steps.begin(), input.steps.end(),
+                                             [](const DayTotal& day) { return stepsOf(day) > 0; });
+    figures.hasSteps = firstWithSteps != input.steps.end();
+    const QDateTime historyStart = figures.hasSteps ? firstWithSteps->start : today;
+    figures.week = weekFigures(input, steps, historyStart);
+    figures.streak = streakFigures(input, steps);
     figures.bestDay = BestDayFigures{bestDaySince(steps, input.calendar.startOfMonth(today)),
                                      bestDaySince(steps, startOfYear(today, input.calendar)),
                                      bestDaySince(steps, input.steps.front().start)};
-    figures.goalReached = goalReachedFigures(input, steps);
+    figures.goalReached = goalReachedFigures(input, steps, historyStart);
     figures.average = averageFigures(input, steps);
     return figures;
 }

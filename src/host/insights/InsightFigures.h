@@ -35,10 +35,11 @@ struct DayFigure {
 struct WeekFigures {
     QDateTime start;          // first day of this week
     int daysElapsed = 0;      // today included
+    int daysCounted = 0;      // the days elapsed since the history began: what the goal is for
     int steps = 0;
     int lastWeekSameDays = 0; // last week, as many days as this week has had
     int lastWeekSteps = 0;    // all of last week
-    int goalSoFar = 0;        // the goal for each day elapsed
+    int goalSoFar = 0;        // the goal for each day counted
     int daysAtGoal = 0;
     double distance = 0;      // this week, in the user's unit
     double lastWeekDistance = 0;  // the same days of last week
@@ -62,8 +63,8 @@ struct BestDayFigures {
     std::optional<DayFigure> ever;
 };
 
-// Days that reached the goal among the days so far: the past days of the period and today once
-// reached (as the streak counts it).
+// Days that reached the goal among the days so far: the past days of the period since the history
+// began (its first day with steps) and today once reached (as the streak counts it).
 struct GoalReachedFigures {
     int monthReached = 0;
     int monthDays = 0;

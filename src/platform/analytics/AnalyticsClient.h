@@ -38,6 +38,8 @@ public:
 
     // Starts uploading when uploads are configured. Once, on the main thread.
     void configure();
+    // Whether events leave the machine: a measurement id and secret with a safe endpoint.
+    bool isUploadConfigured() const { return uploadSettings_.isConfigured(); }
     void setLoggerLevel(AnalyticsLoggerLevel level) { log_.setLevel(level); }
     AnalyticsLoggerLevel loggerLevel() const { return log_.level(); }
 

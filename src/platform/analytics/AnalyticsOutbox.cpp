@@ -57,18 +57,21 @@ AnalyticsOutbox::AnalyticsOutbox(QString filePath, int capacity) : filePath_(std
     const std::optional<sqlite::Error> failure = open();
     if (!failure)
         return;
-    if (failure->code() != SQLITE_NOTADB && failure->code() != SQLITE_CORRUPT) {
+    if (!sqlite::isDamage(*failure)) {
         printAnalyticsWarning(QStringLiteral("Analytics outbox %1 cannot be opened (%2); events are not kept")
                                   .arg(filePath_, failure->message()));
         return;
     }
     // Not a database we can use: keep the file for inspection and start a new one.
-    const QString aside = filePath_ + ".corrupt-" + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmss");
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        QFile::remove(aside + suffix);
-        QFile::rename(filePath_ + suffix, aside + suffix);
+    const std::optional<QString> aside = sqlite::moveAside(filePath_, QDateTime::currentDateTimeUtc());
+    if (!aside) {
+        printAnalyticsWarning(
+            QStringLiteral("Analytics outbox %1 is unreadable and cannot be moved aside; events are not kept")
+                .arg(filePath_));
+        return;
     }
-    printAnalyticsWarning(QStringLiteral("Analytics outbox %1 is unreadable; set aside as %2").arg(filePath_, aside));
+    printAnalyticsWarning(
+        QStringLiteral("Analytics outbox %1 is unreadable; set aside as %2").arg(filePath_, *aside));
     if (open())
         printAnalyticsWarning(QStringLiteral("Analytics outbox %1 cannot be opened; events are not kept").arg(filePath_));
 }

@@ -38,7 +38,8 @@ QString spacedDecimalText(double value) {
     if (U_FAILURE(status) || !decimal)
         return QStringLiteral("0");
     icu::DecimalFormatSymbols symbols(*decimal->getDecimalFormatSymbols());
-    symbols.setSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, icu::UnicodeString(u" "));
+    // A no-break space: a line is never broken inside a number.
+    symbols.setSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, icu::UnicodeString(u"\u00a0"));
     decimal->setDecimalFormatSymbols(symbols);
     decimal->setGroupingUsed(true);
     // Locales without grouping in their pattern (POSIX) still group goal counts in thousands.

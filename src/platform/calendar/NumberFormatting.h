@@ -9,8 +9,8 @@ namespace dv {
 // 3.14159 with 2 digits gives "3.14"; 12 gives "12.00".
 QString formattedNumber(double value, int fractionDigits);
 
-// Decimal style of the current locale with a single space as grouping separator:
-// 12345 gives "12 345". "0" when nothing can be formatted.
+// Decimal style of the current locale with a no-break space (U+00A0) as grouping separator, so a
+// wrapped line never splits the number: 12345 gives "12\u00a0345". "0" when nothing can be formatted.
 QString spacedDecimalText(double value);
 
 } // namespace dv

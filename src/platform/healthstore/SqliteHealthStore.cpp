@@ -116,7 +116,10 @@ SqliteHealthStore::SqliteHealthStore(QString databasePath, std::shared_ptr<const
         connections_ = std::move(connections);
     } catch (const sqlite::Error& error) {
         unavailableReason_ = QStringLiteral("%1: %2").arg(databasePath_, error.message());
-        qCWarning(lcHealthStore) << "health store unavailable:" << unavailableReason_;
+        damaged_ = sqlite::isDamage(error);
+        // Whoever opens a damaged store tells the user, once.
+        if (!damaged_)
+            qCWarning(lcHealthStore) << "health store unavailable:" << unavailableReason_;
     }
 }
 

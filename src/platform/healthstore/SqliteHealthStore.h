@@ -51,6 +51,9 @@ public:
     const QString& databasePath() const { return databasePath_; }
     // Why the store is unavailable; empty while it is available.
     const QString& unavailableReason() const { return unavailableReason_; }
+    // The file is there but is no database SQLite can read (overwritten, cut short). The store
+    // never writes over it: it stays unavailable until the file is moved aside.
+    bool isDamaged() const { return damaged_; }
 
     // One transaction; see SampleWriter. Writers of this process take turns.
     std::unique_ptr<SampleWriter> beginWrite();
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<AuthorizationPrompter> prompter_;
     std::shared_ptr<sqlite::ConnectionPool> connections_;  // null while unavailable
     QString unavailableReason_;
+    bool damaged_ = false;
     std::mutex writeMutex_;
 
     std::mutex observersMutex_;

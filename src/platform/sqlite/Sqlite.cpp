@@ -1,7 +1,12 @@
 #include "platform/sqlite/Sqlite.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace dv::sqlite {
 
@@ -74,7 +79,25 @@ QString Statement::text(int column) const {
     return QString::fromUtf8(data, sqlite3_column_bytes(statement_, column));
 }
 
+namespace {
+
+// A database file starts with these 16 bytes. SQLite may not look at them: with a write-ahead log
+// beside the file it reads the first page from the log, and a file overwritten at its start then
+// opens as an empty database.
+constexpr char databaseHeader[] = "SQLite format 3";
+
+bool startsLikeADatabase(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;  // a new database, or one SQLite reports on by itself
+    return file.read(sizeof databaseHeader) == QByteArray(databaseHeader, sizeof databaseHeader);
+}
+
+} // namespace
+
 Connection::Connection(const QString& path, std::chrono::milliseconds busyTimeout) {
+    if (!startsLikeADatabase(path))
+        throw Error(QStringLiteral("file is not a database"), SQLITE_NOTADB);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr); code != SQLITE_OK) {
         const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -135,6 +158,31 @@ int Connection::changes() const { return sqlite3_changes(db_); }
 qint64 Connection::singleInteger(std::string_view sql) {
     Statement statement = prepare(sql);
     return statement.step() ? statement.int64(0) : 0;
+}
+
+bool isDamage(const Error& error) {
+    return error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT;
+}
+
+std::optional<QString> moveAside(const QString& path, const QDateTime& when) {
+    const QStringList companions{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    const QString dated =
+        path + QStringLiteral(".corrupt-") + when.toUTC().toString(QStringLiteral("yyyyMMddTHHmmss"));
+    QString aside = dated;
+    const auto taken = [&companions](const QString& name) {
+        return std::any_of(companions.begin(), companions.end(),
+                           [&name](const QString& suffix) { return QFileInfo::exists(name + suffix); });
+    };
+    for (int n = 2; taken(aside); ++n)
+        aside = QStringLiteral("%1-%2").arg(dated).arg(n);
+    if (!QFile::rename(path, aside))
+        return std::nullopt;
+    // The log belongs to the damaged file: a new database must not read it back.
+    for (const QString& suffix : companions.mid(1)) {
+        if (QFileInfo::exists(path + suffix))
+            QFile::rename(path + suffix, aside + suffix);
+    }
+    return aside;
 }
 
 bool checkpointLog(const QString& path, std::chrono::milliseconds wait) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,6 +104,14 @@ private:
 // on a connection of its own that waits at most `wait` for other connections' transactions. False
 // when they did not end in time or the database cannot be opened; the log is then kept.
 bool checkpointLog(const QString& path, std::chrono::milliseconds wait);
+
+// True for an error that says the file is no database SQLite can read (overwritten, cut short).
+bool isDamage(const Error& error);
+
+// Moves a database that cannot be read, with its log and shared-memory files, beside it under a
+// name dated `when` ("health.sqlite.corrupt-20240315T103000"), never over another file. Returns
+// the new path of the database file, or nothing when it could not be moved (it is then untouched).
+std::optional<QString> moveAside(const QString& path, const QDateTime& when);
 
 // "INSERT … VALUES" followed by `rows` groups of `columns` parameters: one statement that inserts
 // many rows costs far less than as many single-row statements.
