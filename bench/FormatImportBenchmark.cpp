@@ -178,17 +178,19 @@ void BM_Import(benchmark::State& state, const char* format) {
             QFile::remove(database + suffix);
         auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
         state.ResumeTiming();
-        const auto writer = store->beginWrite();
-        try {
-            StoringThread storing(*writer);
-            readers.at(format)(files, storing, {});
-            storing.finish();
-        } catch (const ImportFailure& failure) {
-            state.SkipWithError(qPrintable(failure.message));
-            break;
+        {
+            const auto writer = store->beginWrite();
+            try {
+                StoringThread storing(*writer);
+                readers.at(format)(files, storing, {});
+                storing.finish();
+            } catch (const ImportFailure& failure) {
+                state.SkipWithError(qPrintable(failure.message));
+                break;
+            }
+            writer->commit();
+            added = writer->addedCount();
         }
-        writer->commit();
-        added = writer->addedCount();
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
