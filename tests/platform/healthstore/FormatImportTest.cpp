@@ -90,14 +90,15 @@ using ExportReader = std::function<void(const std::vector<importing::ExportFile>
 
 // Imports the files as one export.
 ImportResult importExport(SqliteHealthStore& store, const ExportReader& reader,
-                          const std::vector<File>& files) {
+                          const std::vector<File>& files, const importing::ByteProgress& progress = {}) {
     std::vector<importing::ExportFile> exportFiles;
     for (const File& file : files) {
         exportFiles.push_back(
             {file.path.toStdString(), file.bytes.left(4096).toStdString(), file.bytes.size(),
              [file] { return std::make_unique<MemorySource>(file.bytes, file.path.section('/', -1)); }});
     }
-    return importInto(store, [&](importing::StoringThread& storing) { reader(exportFiles, storing, {}); });
+    return importInto(store,
+                      [&](importing::StoringThread& storing) { reader(exportFiles, storing, progress); });
 }
 
 ImportResult importTakeout(SqliteHealthStore& store, const std::vector<File>& files) {
@@ -429,6 +430,35 @@ TEST_F(FitbitImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
         EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
         EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0) << test.what;
     }
+}
+
+using ExportProgress = StoreTest;
+
+TEST_F(ExportProgress, CoversEveryFileReadAndACancelStoresNothing) {
+    const std::vector<File> files = filesUnder("samsung");
+    qint64 total = 0;
+    for (const File& file : files)
+        total += file.bytes.size();
+    std::vector<std::pair<qint64, qint64>> reports;
+    const ImportResult result =
+        importExport(store, importing::SamsungHealthImport::importFiles, files, [&](qint64 read, qint64 all) {
+            reports.emplace_back(read, all);
+            return true;
+        });
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_LE(reports[i - 1].first, reports[i].first);
+    EXPECT_EQ(reports.back(), std::pair(total, total));
+
+    StoreFixture fresh;
+    int calls = 0;
+    const ImportResult cancelled =
+        importExport(fresh.store(), importing::SamsungHealthImport::importFiles, files, [&](qint64, qint64) {
+            return ++calls < 3; // cancelled inside the second file
+        });
+    EXPECT_EQ(cancelled.error, "the import was cancelled");
+    EXPECT_EQ(storedSampleCount(fresh.databasePath()), 0);
 }
 
 } // namespace
