@@ -249,8 +249,6 @@ private:
         for (int i = 0; i < fieldCount; ++i) {
             std::array<std::uint8_t, 3> field{};
             bytes_.read(field.data(), field.size());
-            if (field[1] == 0)
-                bytes_.fail(QStringLiteral("a field definition has no size"));
             if (isWanted(definition.global, field[0]))
                 definition.fields.push_back(
                     {field[0], static_cast<std::uint16_t>(definition.size), field[1], field[2]});
