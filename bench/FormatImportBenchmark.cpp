@@ -5,7 +5,7 @@
 #include "HealthDataGenerator.h"
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/SqliteHealthStore.h"
-#include "platform/healthstore/import/FormatParsers.h"
+#include "platform/healthstore/import/HealthImport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +21,6 @@
 namespace {
 
 using namespace dv;
-using namespace dv::importing;
 
 constexpr int shortYears = 1;
 constexpr int longYears = 5;
@@ -62,17 +61,6 @@ qint64 bytesOf(const std::vector<QString>& files) {
     for (const QString& file : files)
         bytes += QFileInfo(file).size();
     return bytes;
-}
-
-std::vector<ExportFile> exportFiles(const QString& folder) {
-    std::vector<ExportFile> files;
-    for (const QString& path : filesUnder(folder)) {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        files.push_back({QDir(folder).relativeFilePath(path).toStdString(), file.read(4096).toStdString(),
-                         file.size(), [path] { return std::make_unique<FileSource>(path); }});
-    }
-    return files;
 }
 
 // Walks the records of FIT files: definitions are read for their sizes, data messages skipped.
@@ -157,20 +145,13 @@ void BM_BareParse(benchmark::State& state, const char* format) {
     state.SetBytesProcessed(state.iterations() * bytesOf(files));
 }
 
-// A whole import into an empty store: recognise, parse, store, merge totals, commit.
+// A whole import of the folder into an empty store: recognise, parse, store, merge totals, commit.
 void BM_Import(benchmark::State& state, const char* format) {
     const QString folder = dataFolder(static_cast<int>(state.range(0))) + '/' + format;
-    const std::vector<ExportFile> files = exportFiles(folder);
     const QString database = bench::benchDataDirectory() + "/format-import-target.sqlite";
     const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
     const auto prompter =
         std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
-    const std::map<std::string,
-                   std::function<void(const std::vector<ExportFile>&, StoringThread&, const ByteProgress&)>>
-        readers{{"fit", importFitFiles},
-                {"takeout", importTakeout},
-                {"samsung", SamsungHealthImport::importFiles},
-                {"fitbit", FitbitImport::importFiles}};
     qint64 added = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -178,19 +159,12 @@ void BM_Import(benchmark::State& state, const char* format) {
             QFile::remove(database + suffix);
         auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
         state.ResumeTiming();
-        {
-            const auto writer = store->beginWrite();
-            try {
-                StoringThread storing(*writer);
-                readers.at(format)(files, storing, {});
-                storing.finish();
-            } catch (const ImportFailure& failure) {
-                state.SkipWithError(qPrintable(failure.message));
-                break;
-            }
-            writer->commit();
-            added = writer->addedCount();
+        const ImportResult result = importHealthFile(*store, folder);
+        if (!result.ok()) {
+            state.SkipWithError(qPrintable(result.error));
+            break;
         }
+        added = result.added;
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();

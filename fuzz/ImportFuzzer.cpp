@@ -1,5 +1,5 @@
-// Imports each input as a file named DOREZVORN_FUZZ_INPUT_NAME (export.xml, samples.csv or
-// export.zip, one target each) into one store that lives for the whole run: an import stores all
+// Imports each input as a file named DOREZVORN_FUZZ_INPUT_NAME (export.xml, samples.csv,
+// export.zip, a wearable companion app's database or Android's health data export, one target each) into one store that lives for the whole run: an import stores all
 // of its samples or none, stores no malformed value, and importing the same file again adds nothing.
 #include "FuzzSupport.h"
 

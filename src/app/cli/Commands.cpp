@@ -13,7 +13,7 @@ std::span<const Command> commands() {
                 runConfigCommand},
         Command{"open", "[URL]: hand a dorezvorn: or app https link to the running app (or start the app)",
                 runOpenCommand},
-        Command{"import", "PATH (a health-app export .zip or export.xml, or CSV)", runImportCommand},
+        Command{"import", "PATH | --watch FOLDER (an export: a file, a zip or a folder)", runImportCommand},
         Command{"demo", "[--days N] [--seed S] (a synthetic phone and watch history)", runDemoCommand},
         Command{"add",
                 "steps|distance|energy VALUE [--start T] [--end T] [--unit U] [--source NAME] "

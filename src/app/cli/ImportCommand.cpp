@@ -1,10 +1,14 @@
 #include "app/cli/Commands.h"
 #include "app/cli/HealthCommandSupport.h"
+#include "container/InjectedValues.h"
+#include "platform/healthstore/import/FolderWatch.h"
 #include "platform/healthstore/import/HealthImport.h"
+#include "platform/profile/Profile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace dv {
@@ -53,13 +57,54 @@ private:
     qint64 megabytes_ = -1;
 };
 
+QString summary(const ImportResult& result, const QString& path) {
+    return QStringLiteral("Imported %1 samples from %2 (%3 already stored, %4 records of other types skipped)")
+        .arg(result.added)
+        .arg(QFileInfo(path).fileName())
+        .arg(result.alreadyStored)
+        .arg(result.otherRecords);
+}
+
+// Follows a folder until interrupted: one line per file imported or refused.
+int watchFolder(CommandContext& context, const QString& folder) {
+    if (!QFileInfo(folder).isDir())
+        throw UsageError{QStringLiteral("%1: no such folder").arg(folder)};
+    return withHealthStore(context, "import", [&](SqliteHealthStore& store) {
+        FolderWatch watch(store, folder, InjectedValues::profile().get()->filePath(importWatchStateFileName));
+        std::optional<ProgressBar> bar;
+        QObject::connect(&watch, &FolderWatch::importStarted, [&] { bar.emplace(context.out); });
+        QObject::connect(&watch, &FolderWatch::importProgress,
+                         [&](const QString&, const ImportProgressReport& report) {
+                             if (bar)
+                                 bar->update(report.bytesRead, report.bytesTotal);
+                         });
+        QObject::connect(
+            &watch, &FolderWatch::fileImported, [&](const QString& path, const ImportResult& result) {
+                if (bar)
+                    bar->finish();
+                if (result.ok())
+                    context.out << summary(result, path) << "\n";
+                else
+                    context.err << "dorez-vorn import: " << result.error << " (nothing was imported)\n";
+                context.out.flush();
+                context.err.flush();
+            });
+        context.out << "Watching " << watch.folder() << " for new and changed exports (Ctrl+C stops)\n";
+        context.out.flush();
+        watch.start();
+        return QCoreApplication::exec();
+    });
+}
+
 } // namespace
 
 int runImportCommand(CommandContext& context) {
-    if (context.arguments.size() != 1)
-        throw UsageError{QStringLiteral("usage: import PATH (a health-app export .zip or .xml, or a CSV file)")};
+    if (context.arguments.size() == 2 && context.arguments.at(0) == QLatin1String("--watch"))
+        return watchFolder(context, context.arguments.at(1));
+    if (context.arguments.size() != 1 || context.arguments.at(0).startsWith(QLatin1String("--")))
+        throw UsageError{QStringLiteral("usage: import PATH | import --watch FOLDER")};
     const QString path = context.arguments.at(0);
-    if (!QFileInfo(path).isFile() && !QFileInfo(path).isReadable())
+    if (!QFileInfo::exists(path))
         throw UsageError{QStringLiteral("%1: no such file").arg(path)};
     return withHealthStore(context, "import", [&](SqliteHealthStore& store) {
         ProgressBar bar(context.out);
@@ -73,9 +118,7 @@ int runImportCommand(CommandContext& context) {
             context.err << "dorez-vorn import: " << result.error << " (nothing was imported)\n";
             return 1;
         }
-        context.out << "Imported " << result.added << " samples from " << QFileInfo(path).fileName() << " ("
-                    << result.alreadyStored << " already stored, " << result.otherRecords
-                    << " records of other types skipped)\n";
+        context.out << summary(result, path) << "\n";
         return 0;
     });
 }

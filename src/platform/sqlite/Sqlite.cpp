@@ -1,5 +1,6 @@
 #include "platform/sqlite/Sqlite.h"
 
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace dv::sqlite {
@@ -83,6 +84,23 @@ Connection::Connection(const QString& path, std::chrono::milliseconds busyTimeou
     }
     sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
     sqlite3_extended_result_codes(db_, 1);
+}
+
+Connection::Connection(const QString& path, ForeignFile) {
+    // "immutable" reads the file as it is: no lock, no -wal or -shm file beside it.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (const int code = sqlite3_open_v2(uri.constData(), &db_, flags, nullptr); code != SQLITE_OK) {
+        const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Error(message, code & 0xff);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 Connection::~Connection() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -72,6 +71,11 @@ public:
 
     // Opens (and creates) the database file; throws Error.
     explicit Connection(const QString& path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
+    // Opens a database file that nothing writes meanwhile (a copy from another app) read only,
+    // without locks or a log, and without running anything its schema defines (triggers, views'
+    // functions); throws Error.
+    struct ForeignFile {};
+    Connection(const QString& path, ForeignFile);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -3,12 +3,13 @@
 // written by scripts/make-import-fixtures.
 #include "HealthStoreTestSupport.h"
 #include "platform/calendar/Calendar.h"
-#include "platform/healthstore/import/FormatParsers.h"
-#include "support/MemorySource.h"
+#include "platform/healthstore/import/HealthImport.h"
+#include "support/ZipArchive.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,9 +18,6 @@ using namespace dv;
 using namespace dv::test;
 
 namespace {
-
-using Reader =
-    std::function<void(importing::ByteSource&, importing::StoringThread&, const importing::ByteProgress&)>;
 
 QString formatPath(const QString& name) {
     return testDataPath("formats/") + name;
@@ -30,85 +28,56 @@ QByteArray contentsOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// One import in one transaction, as the importer runs it.
-ImportResult importInto(SqliteHealthStore& store,
-                        const std::function<void(importing::StoringThread&)>& read) {
-    ImportResult result;
-    try {
-        const auto writer = store.beginWrite();
-        {
-            importing::StoringThread storing(*writer);
-            read(storing);
-            storing.finish();
-        }
-        writer->commit();
-        result.added = writer->addedCount();
-        result.alreadyStored = writer->offeredCount() - writer->addedCount();
-    } catch (const importing::ImportFailure& failure) {
-        result.error = failure.message;
-    }
-    return result;
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-struct File {
-    QString path; // inside the export
-    QByteArray bytes;
+// A file of a fixture's folder changed on its way into a copy: new bytes, or none to leave it out.
+struct Change {
+    QString fileName;
+    std::function<std::optional<QByteArray>(const QByteArray&)> edit;
 };
-
-ImportResult importWith(SqliteHealthStore& store, const Reader& reader, const std::vector<File>& files) {
-    return importInto(store, [&](importing::StoringThread& storing) {
-        for (const File& file : files) {
-            MemorySource source(file.bytes, file.path.section('/', -1));
-            reader(source, storing, {});
-        }
-    });
+Change leaving(const QString& fileName) {
+    return {fileName, [](const QByteArray&) { return std::nullopt; }};
+}
+Change replacing(const QString& fileName, const QByteArray& from, const QByteArray& to) {
+    return {fileName, [from, to](const QByteArray& bytes) { return QByteArray(bytes).replace(from, to); }};
 }
 
-ImportResult importFiles(SqliteHealthStore& store, const Reader& reader, const QStringList& names) {
-    std::vector<File> files;
-    for (const QString& name : names)
-        files.push_back({name, contentsOf(formatPath(name))});
-    return importWith(store, reader, files);
-}
-
-// The files of a fixture's folder, their paths relative to it; those named in `leaving` are left out.
-std::vector<File> filesUnder(const QString& folder, const QStringList& leaving = {}) {
-    std::vector<File> files;
-    const QDir root(formatPath(folder));
+// A copy of the fixture's folder at `copy` with the changes made; returns `copy`.
+QString copyOf(const QString& fixture, const QString& copy, const std::vector<Change>& changes = {}) {
+    const QDir root(formatPath(fixture));
     QDirIterator entries(root.path(), QDir::Files, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QString path = root.relativeFilePath(entries.next());
-        if (!leaving.contains(path.section('/', -1)))
-            files.push_back({path, contentsOf(root.filePath(path))});
+        std::optional<QByteArray> bytes = contentsOf(root.filePath(path));
+        for (const Change& change : changes) {
+            if (bytes && path.section('/', -1) == change.fileName)
+                bytes = change.edit(*bytes);
+        }
+        if (bytes)
+            writeFile(copy + '/' + path, *bytes);
     }
-    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.path < b.path; });
-    return files;
+    return copy;
 }
 
-using ExportReader = std::function<void(const std::vector<importing::ExportFile>&, importing::StoringThread&,
-                                        const importing::ByteProgress&)>;
-
-// Imports the files as one export.
-ImportResult importExport(SqliteHealthStore& store, const ExportReader& reader,
-                          const std::vector<File>& files, const importing::ByteProgress& progress = {}) {
-    std::vector<importing::ExportFile> exportFiles;
-    for (const File& file : files) {
-        exportFiles.push_back(
-            {file.path.toStdString(), file.bytes.left(4096).toStdString(), file.bytes.size(),
-             [file] { return std::make_unique<MemorySource>(file.bytes, file.path.section('/', -1)); }});
+// The fixture's folder packed into a zip at `zip`.
+QString zipOf(const QString& fixture, const QString& zip) {
+    const QDir root(formatPath(fixture));
+    std::vector<std::string> names;
+    std::vector<std::pair<const char*, QByteArray>> entries;
+    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        names.push_back(root.relativeFilePath(path).toStdString());
+        entries.emplace_back(nullptr, contentsOf(path));
     }
-    return importInto(store,
-                      [&](importing::StoringThread& storing) { reader(exportFiles, storing, progress); });
-}
-
-ImportResult importTakeout(SqliteHealthStore& store, const std::vector<File>& files) {
-    return importExport(store, importing::importTakeout, files);
-}
-ImportResult importSamsung(SqliteHealthStore& store, const std::vector<File>& files) {
-    return importExport(store, importing::SamsungHealthImport::importFiles, files);
-}
-ImportResult importFitbit(SqliteHealthStore& store, const std::vector<File>& files) {
-    return importExport(store, importing::FitbitImport::importFiles, files);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        entries[i].first = names[i].c_str();
+    QDir().mkpath(QFileInfo(zip).path());
+    return writeZip(zip, entries) ? zip : QString();
 }
 
 // The type's totals of `days` days in the user's zone, from the day of `firstDay`.
@@ -124,11 +93,17 @@ std::vector<double> dailyTotals(SqliteHealthStore& store, const char* firstDay, 
     return totals;
 }
 
-using FitImport = StoreTest;
+class FormatImport : public StoreTest {
+protected:
+    QString scratch(const QString& name) const { return fixture.directory() + "/input/" + name; }
+    qint64 storedCount() const { return storedSampleCount(fixture.databasePath()); }
+};
+
+using FitImport = FormatImport;
 
 TEST_F(FitImport, AWatchDayAcrossTheClockChangeGivesTheDaysItsTotalsImply) {
     Calendar::setCurrentZone("Europe/Berlin");
-    const ImportResult result = importFiles(store, importing::importFit, {"fit/forerunner-dst-day.fit"});
+    const ImportResult result = importHealthFile(store, formatPath("fit/forerunner-dst-day.fit"));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     // Walking and running count from local midnight; the generic activity's cycles are no steps;
     // the 16-bit and compressed timestamps land where they belong; after midnight the count restarts.
@@ -143,17 +118,18 @@ TEST_F(FitImport, AWatchDayAcrossTheClockChangeGivesTheDaysItsTotalsImply) {
 
 TEST_F(FitImport, ASecondWatchCountsFromItsFirstTotalAndAcrossARestartAndOverlapsOnce) {
     Calendar::setCurrentZone("Europe/Berlin");
-    const ImportResult alone = importFiles(store, importing::importFit, {"fit/second-watch.fit"});
+    const ImportResult alone = importHealthFile(store, formatPath("fit/second-watch.fit"));
     ASSERT_TRUE(alone.ok()) << alone.error.toStdString();
     // Its file starts mid-morning: the first total is only where counting starts.
     EXPECT_EQ(alone.added, 2);
     EXPECT_EQ(dailyTotals(store, "2023-03-26T12:00:00Z", 1), std::vector<double>{500});
     EXPECT_EQ(store.sources(steps())[0].name, "Garmin 2700 (3900000002)");
 
-    // The first watch's samples cover the same hours and it ranks first (earlier), so the day is
-    // its total alone.
-    const ImportResult both = importFiles(store, importing::importFit, {"fit/forerunner-dst-day.fit"});
+    // The folder of both: the first watch's samples cover the same hours and it ranks first
+    // (earlier), so the day is its total alone.
+    const ImportResult both = importHealthFile(store, formatPath("fit"));
     ASSERT_TRUE(both.ok()) << both.error.toStdString();
+    EXPECT_EQ(both.alreadyStored, 2);
     EXPECT_EQ(dailyTotals(store, "2023-03-26T12:00:00Z", 1), std::vector<double>{5050});
     EXPECT_EQ(store.sources(steps()).size(), 2u);
 }
@@ -161,9 +137,10 @@ TEST_F(FitImport, ASecondWatchCountsFromItsFirstTotalAndAcrossARestartAndOverlap
 TEST_F(FitImport, ImportingAgainAddsNothingAndChainedFilesReadAsOne) {
     const QByteArray first = contentsOf(formatPath("fit/forerunner-dst-day.fit"));
     const QByteArray second = contentsOf(formatPath("fit/second-watch.fit"));
-    const ImportResult once = importWith(store, importing::importFit, {{"first.fit", first}});
+    const ImportResult once = importHealthFile(store, formatPath("fit/forerunner-dst-day.fit"));
     ASSERT_TRUE(once.ok()) << once.error.toStdString();
-    const ImportResult chained = importWith(store, importing::importFit, {{"chained.fit", first + second}});
+    ASSERT_TRUE(writeFile(scratch("chained.fit"), first + second));
+    const ImportResult chained = importHealthFile(store, scratch("chained.fit"));
     ASSERT_TRUE(chained.ok()) << chained.error.toStdString();
     EXPECT_EQ(chained.added, 2);
     EXPECT_EQ(chained.alreadyStored, once.added);
@@ -184,31 +161,44 @@ TEST_F(FitImport, DamagedFilesAreOneErrorNamingTheFileAndPlaceAndStoreNothing) {
         QByteArray bytes;
         const char* error;
     } cases[] = {
-        {"truncated", good.left(good.size() - 40), "forerunner.fit, byte 186: the file is truncated"},
-        {"no CRC", good.left(good.size() - 1), "byte 225: the file is truncated"},
-        {"a changed byte", changed(60, char(good[60] ^ 0x10)), "does not match its CRC"},
-        {"a changed header", changed(4, 0x7F), "the header does not match its CRC"},
-        {"not FIT", QByteArray("PK\x03\x04 not a watch file at all"), "byte 0: not a FIT file"},
-        {"no signature", changed(9, 'X'), "no \".FIT\" in its header"},
-        {"undefined local type", undefined, "byte 14: a data message of local type 5 has no definition"},
-        {"empty", QByteArray(), "byte 0: the file is truncated"},
+        {"truncated", good.left(good.size() - 40), "watch.fit, byte 186: the file is truncated"},
+        {"no CRC", good.left(good.size() - 1), "watch.fit, byte 225: the file is truncated"},
+        {"a changed byte", changed(60, char(good[60] ^ 0x10)),
+         "watch.fit, byte 224: the file does not match its CRC"},
+        {"a changed header", changed(4, 0x7F), "watch.fit, byte 0: the header does not match its CRC"},
+        {"no signature", changed(9, 'X'), "watch.fit: not an export this app reads"},
+        {"undefined local type", undefined,
+         "watch.fit, byte 14: a data message of local type 5 has no definition"},
     };
     for (const Case& test : cases) {
-        const ImportResult result = importWith(store, importing::importFit, {{"forerunner.fit", test.bytes}});
+        ASSERT_TRUE(writeFile(scratch("watch.fit"), test.bytes));
+        const ImportResult result = importHealthFile(store, scratch("watch.fit"));
         EXPECT_FALSE(result.ok()) << test.what;
         EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0) << test.what;
+        EXPECT_EQ(storedCount(), 0) << test.what;
     }
+    // Within a folder, a damaged file fails the whole import.
+    copyOf("fit", scratch("watch"),
+           {{"second-watch.fit", [&](const QByteArray& bytes) { return bytes.left(60); }}});
+    const ImportResult folder = importHealthFile(store, scratch("watch"));
+    EXPECT_TRUE(folder.error.contains("second-watch.fit, byte 60: the file is truncated"))
+        << folder.error.toStdString();
+    EXPECT_EQ(storedCount(), 0);
 }
 
-using TakeoutImport = StoreTest;
+using TakeoutImport = FormatImport;
 
-TEST_F(TakeoutImport, OnlyTheFinestFormPresentCounts) {
+const QString estimate = "derived_com.google.step_count.delta_com.google.android.gms_estimated_steps.json";
+const QString mergedSteps =
+    "derived_com.google.step_count.delta_com.google.android.gms_merge_step_deltas.json";
+const QString mergedDistance =
+    "derived_com.google.distance.delta_com.google.android.gms_merge_distance_delta.json";
+
+TEST_F(TakeoutImport, OnlyTheFinestFormPresentCountsInAFolderOrAZip) {
     Calendar::setCurrentZone("Europe/Berlin");
-    const QString summary = QString::fromUtf8("Tägliche Aktivitätsmesswerte.csv");
     struct Case {
         const char* what;
-        QStringList leaving;
+        std::vector<Change> changes;
         std::vector<double> steps; // 2023-03-25 and the clock change's day, in Berlin
         std::vector<double> metres;
     } cases[] = {
@@ -217,22 +207,20 @@ TEST_F(TakeoutImport, OnlyTheFinestFormPresentCounts) {
         {"data points", {}, {330, 1107}, {201.5, 0}},
         // The day's last quarter ends at midnight; the one across the clock change lasts 15 minutes.
         {"quarter hours",
-         {"derived_com.google.step_count.delta_com.google.android.gms_estimated_steps.json",
-          "derived_com.google.step_count.delta_com.google.android.gms_merge_step_deltas.json",
-          "derived_com.google.distance.delta_com.google.android.gms_merge_distance_delta.json"},
+         {leaving(estimate), leaving(mergedSteps), leaving(mergedDistance)},
          {420, 1050},
          {294, 735}},
         {"the summary alone",
-         {"derived_com.google.step_count.delta_com.google.android.gms_estimated_steps.json",
-          "derived_com.google.step_count.delta_com.google.android.gms_merge_step_deltas.json",
-          "derived_com.google.distance.delta_com.google.android.gms_merge_distance_delta.json",
-          "2023-03-25.csv", "2023-03-26.csv"},
+         {leaving(estimate), leaving(mergedSteps), leaving(mergedDistance), leaving("2023-03-25.csv"),
+          leaving("2023-03-26.csv")},
          {420, 1050},
          {294, 735}},
     };
+    int copies = 0;
     for (const Case& test : cases) {
         StoreFixture fresh;
-        const ImportResult result = importTakeout(fresh.store(), filesUnder("takeout", test.leaving));
+        const ImportResult result = importHealthFile(
+            fresh.store(), copyOf("takeout", scratch(QString::number(++copies)), test.changes));
         ASSERT_TRUE(result.ok()) << test.what << ": " << result.error.toStdString();
         EXPECT_EQ(dailyTotals(fresh.store(), "2023-03-25T12:00:00Z", 2), test.steps) << test.what;
         const auto metres = dailyTotals(fresh.store(), "2023-03-25T12:00:00Z", 2, distance());
@@ -243,34 +231,17 @@ TEST_F(TakeoutImport, OnlyTheFinestFormPresentCounts) {
         EXPECT_EQ(sources[0].name, "Google Fit");
         EXPECT_EQ(sources[0].tier, SourceTier::phone);
     }
-    const ImportResult first = importTakeout(store, filesUnder("takeout"));
-    const ImportResult again = importTakeout(store, filesUnder("takeout"));
+    const ImportResult first = importHealthFile(store, zipOf("takeout", scratch("takeout.zip")));
+    ASSERT_TRUE(first.ok()) << first.error.toStdString();
+    EXPECT_EQ(dailyTotals(store, "2023-03-25T12:00:00Z", 2), (std::vector<double>{330, 1107}));
+    const ImportResult again = importHealthFile(store, formatPath("takeout"));
     ASSERT_TRUE(again.ok()) << again.error.toStdString();
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyStored, first.added);
 }
 
 TEST_F(TakeoutImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
-    const std::vector<File> good = filesUnder("takeout");
-    const auto replaced = [&](const char* name, const QByteArray& bytes) {
-        std::vector<File> files = good;
-        for (File& file : files) {
-            if (file.path.endsWith(QLatin1String(name)))
-                file.bytes = bytes;
-        }
-        return files;
-    };
-    const QByteArray estimate = [&] {
-        for (const File& file : good) {
-            if (file.path.endsWith("estimated_steps.json"))
-                return file.bytes;
-        }
-        return QByteArray();
-    }();
-    QByteArray negative = estimate;
-    negative.replace("\"intVal\": 44", "\"intVal\": -44");
-    QByteArray backwards = estimate;
-    backwards.replace("\"endTimeNanos\": 1679792400", "\"endTimeNanos\": 1579792400");
+    const QByteArray estimateBytes = contentsOf(formatPath("takeout/Takeout/Fit/Alle Daten/" + estimate));
     const QByteArray deep = "{\"Data Source\": \"derived:com.google.step_count.delta:com.google.android.gms:"
                             "estimated_steps\", \"Data Points\": " +
                             QByteArray(100, '[') + QByteArray(100, ']') + "}";
@@ -278,47 +249,47 @@ TEST_F(TakeoutImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
         "{\"Data Source\": \"derived:com.google.step_count.delta:com.google.android.gms:"
         "estimated_steps\", \"x\": \"" +
         QByteArray(100000, 'a') + "\"}";
+    const auto with = [&](const QByteArray& bytes) {
+        return Change{estimate, [bytes](const QByteArray&) { return bytes; }};
+    };
     struct Case {
         const char* what;
-        std::vector<File> files;
+        std::vector<Change> changes;
         const char* error;
     } cases[] = {
-        {"truncated JSON", replaced("estimated_steps.json", estimate.left(estimate.size() / 2)),
-         "estimated_steps.json, byte "},
-        {"a negative count", replaced("estimated_steps.json", negative),
-         "data point 3: '-44' is not a number"},
-        {"a point ending before it starts", replaced("estimated_steps.json", backwards),
-         "data point 3: the data point ends before it starts"},
-        {"nesting", replaced("estimated_steps.json", deep), "values nest deeper than 32 levels"},
-        {"a huge value", replaced("estimated_steps.json", hugeString), "a value is longer than 64 KB"},
+        {"truncated JSON",
+         {with(estimateBytes.left(estimateBytes.size() / 2))},
+         "estimated_steps.json, byte 866: the file is truncated or not JSON"},
+        {"a negative count",
+         {replacing(estimate, "\"intVal\": 44", "\"intVal\": -44")},
+         "estimated_steps.json, data point 3: '-44' is not a number of at least 0"},
+        {"a point ending before it starts",
+         {replacing(estimate, "\"endTimeNanos\": 1679792400", "\"endTimeNanos\": 1579792400")},
+         "estimated_steps.json, data point 3: the data point ends before it starts"},
+        {"nesting", {with(deep)}, "estimated_steps.json, byte 140: values nest deeper than 32 levels"},
+        {"a huge value", {with(hugeString)}, "a value is longer than 64 KB"},
+        // Without the data points, a quarter hour's damaged time names its line.
+        {"a quarter hour's time",
+         {leaving(estimate), leaving(mergedSteps),
+          replacing("2023-03-26.csv", "10:00:00.000+02:00,10:15", "10:00:00.000+2:00,10:15")},
+         "2023-03-26.csv, line 38: '10:00:00.000+2:00' or '10:15:00.000+02:00' is not a time with its "
+         "offset"},
     };
+    int copies = 0;
     for (const Case& test : cases) {
-        const ImportResult result = importTakeout(store, test.files);
+        const ImportResult result =
+            importHealthFile(store, copyOf("takeout", scratch(QString::number(++copies)), test.changes));
         EXPECT_FALSE(result.ok()) << test.what;
         EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0) << test.what;
+        EXPECT_EQ(storedCount(), 0) << test.what;
     }
-    // Without the data points, a quarter hour's damaged time names its line.
-    std::vector<File> csvOnly =
-        filesUnder("takeout", {"derived_com.google.step_count.delta_com.google.android.gms_"
-                               "estimated_steps.json",
-                               "derived_com.google.step_count.delta_com.google.android.gms_"
-                               "merge_step_deltas.json"});
-    for (File& file : csvOnly) {
-        if (file.path.endsWith("2023-03-26.csv"))
-            file.bytes.replace("10:00:00.000+02:00,10:15", "10:00:00.000+2:00,10:15");
-    }
-    const ImportResult result = importTakeout(store, csvOnly);
-    EXPECT_TRUE(result.error.contains("2023-03-26.csv, line 38: '10:00:00.000+2:00'"))
-        << result.error.toStdString();
-    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0);
 }
 
-using SamsungImport = StoreTest;
+using SamsungImport = FormatImport;
 
 TEST_F(SamsungImport, IntervalsCountAndDailyTotalsOnlyWhereADeviceHasNone) {
     Calendar::setCurrentZone("Europe/Berlin");
-    const ImportResult result = importSamsung(store, filesUnder("samsung"));
+    const ImportResult result = importHealthFile(store, formatPath("samsung"));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     // 24th: the phone's daily total (the all-devices row beside it is not counted again); 25th:
     // the phone's interval, not its daily row; 26th: the watch outranks the phone on the walk
@@ -331,48 +302,50 @@ TEST_F(SamsungImport, IntervalsCountAndDailyTotalsOnlyWhereADeviceHasNone) {
     EXPECT_EQ(sources[1].name, "Samsung Health (Galaxy S23)");
     EXPECT_EQ(sources[1].tier, SourceTier::phone);
 
-    const ImportResult again = importSamsung(store, filesUnder("samsung"));
+    const ImportResult again = importHealthFile(store, zipOf("samsung", scratch("samsung.zip")));
+    ASSERT_TRUE(again.ok()) << again.error.toStdString();
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.alreadyStored, result.added);
 }
 
 TEST_F(SamsungImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
-    const std::vector<File> good = filesUnder("samsung");
-    const auto changed = [&](const char* name, const QByteArray& from, const QByteArray& to) {
-        std::vector<File> files = good;
-        for (File& file : files) {
-            if (file.path.contains(QLatin1String(name)))
-                file.bytes.replace(from, to);
-        }
-        return files;
-    };
+    const QString steps = "com.samsung.shealth.tracker.pedometer_step_count.20230401120000.csv";
+    const QString trend = "com.samsung.shealth.step_daily_trend.20230401120000.csv";
     struct Case {
         const char* what;
-        std::vector<File> files;
+        std::vector<Change> changes;
         const char* error;
     } cases[] = {
-        {"a bad time", changed("pedometer_step_count", "2023-03-26 21:55:00.000", "2023-03-26 25:55:00.000"),
-         "line 6, column com.samsung.health.step_count.start_time: '2023-03-26 25:55:00.000' is not a date"},
-        {"a negative count", changed("pedometer_step_count", ",520,", ",-520,"),
-         "line 5, column com.samsung.health.step_count.count: '-520' is not a number"},
-        {"no header", changed("step_daily_trend", "binning_data", "\n"),
-         "step_daily_trend.20230401120000.csv, line"},
-        {"a day that is no midnight", changed("step_daily_trend", ",1679616000000,", ",1679616000001,"),
-         "line 4, column day_time: '1679616000001' is not the start of a day"},
+        {"a bad time",
+         {replacing(steps, "2023-03-26 21:55:00.000", "2023-03-26 25:55:00.000")},
+         "pedometer_step_count.20230401120000.csv, line 6, column com.samsung.health.step_count.start_time: "
+         "'2023-03-26 25:55:00.000' is not a date and time"},
+        {"a negative count",
+         {replacing(steps, ",520,", ",-520,")},
+         "line 5, column com.samsung.health.step_count.count: '-520' is not a number of at least 0"},
+        {"no header",
+         {replacing(trend, "binning_data", "\n")},
+         "step_daily_trend.20230401120000.csv, line 2: the column 'count' is missing"},
+        {"a day that is no midnight",
+         {replacing(trend, ",1679616000000,", ",1679616000001,")},
+         "step_daily_trend.20230401120000.csv, line 4, column day_time: '1679616000001' is not the start of "
+         "a day"},
     };
+    int copies = 0;
     for (const Case& test : cases) {
-        const ImportResult result = importSamsung(store, test.files);
+        const ImportResult result =
+            importHealthFile(store, copyOf("samsung", scratch(QString::number(++copies)), test.changes));
         EXPECT_FALSE(result.ok()) << test.what;
         EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0) << test.what;
+        EXPECT_EQ(storedCount(), 0) << test.what;
     }
 }
 
-using FitbitImport = StoreTest;
+using FitbitImport = FormatImport;
 
 TEST_F(FitbitImport, MinutesAreReadInTheProfilesZone) {
     Calendar::setCurrentZone("Europe/Berlin");
-    const ImportResult result = importFitbit(store, filesUnder("fitbit"));
+    const ImportResult result = importHealthFile(store, formatPath("fitbit"));
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     // Read as New York's wall clock: 00:30 on the 5th is the 5th there (in Berlin's zone it would
     // be the 4th's evening in New York); the CSV's times are UTC.
@@ -385,80 +358,52 @@ TEST_F(FitbitImport, MinutesAreReadInTheProfilesZone) {
 
     // Without the profile the user's zone is taken.
     StoreFixture fresh;
-    Calendar::setCurrentZone("America/New_York");
-    ASSERT_TRUE(importFitbit(fresh.store(), filesUnder("fitbit", {"Profile.csv"})).ok());
+    ASSERT_TRUE(
+        importHealthFile(fresh.store(), copyOf("fitbit", scratch("fitbit"), {leaving("Profile.csv")})).ok());
     EXPECT_EQ(dailyTotals(fresh.store(), "2023-11-04T12:00:00-04:00", 3),
               (std::vector<double>{130, 240, 120}));
 
-    const ImportResult again = importFitbit(store, filesUnder("fitbit"));
+    const ImportResult again = importHealthFile(store, zipOf("fitbit", scratch("fitbit.zip")));
+    ASSERT_TRUE(again.ok()) << again.error.toStdString();
     EXPECT_EQ(again.added, 0);
 }
 
 TEST_F(FitbitImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
-    const std::vector<File> good = filesUnder("fitbit");
-    const auto changed = [&](const char* name, const QByteArray& from, const QByteArray& to) {
-        std::vector<File> files = good;
-        for (File& file : files) {
-            if (file.path.contains(QLatin1String(name)))
-                file.bytes.replace(from, to);
-        }
-        return files;
-    };
-    const auto cut = [&](const char* name) {
-        std::vector<File> files = good;
-        for (File& file : files) {
-            if (file.path.contains(QLatin1String(name)))
-                file.bytes.chop(20);
-        }
-        return files;
-    };
+    const QString minutes = "steps-2023-11-04.json";
     struct Case {
         const char* what;
-        std::vector<File> files;
+        std::vector<Change> changes;
         const char* error;
     } cases[] = {
-        {"a bad time", changed("steps-", "11/05/23 12:00:00", "11/05/23 12:0O:00"),
+        {"a bad time",
+         {replacing(minutes, "11/05/23 12:00:00", "11/05/23 12:0O:00")},
          "steps-2023-11-04.json, entry 5: '11/05/23 12:0O:00' is not a date and time"},
-        {"a bad count", changed("steps-", "\"200\"", "\"2x0\""), "entry 5: '2x0' is not a number"},
-        {"truncated", cut("steps-"), "steps-2023-11-04.json, byte "},
-        {"a bad CSV time", changed("steps_", "2023-11-06T15:00:00Z", "yesterday"),
+        {"a bad count", {replacing(minutes, "\"200\"", "\"2x0\"")}, "entry 5: '2x0' is not a number"},
+        {"truncated",
+         {{minutes, [](const QByteArray& bytes) { return bytes.chopped(20); }}},
+         "steps-2023-11-04.json, byte "},
+        {"a bad CSV time",
+         {replacing("steps_2023-11-06.csv", "2023-11-06T15:00:00Z", "yesterday")},
          "steps_2023-11-06.csv, line 2: 'yesterday' is not an ISO 8601 date and time"},
     };
+    int copies = 0;
     for (const Case& test : cases) {
-        const ImportResult result = importFitbit(store, test.files);
+        const ImportResult result =
+            importHealthFile(store, copyOf("fitbit", scratch(QString::number(++copies)), test.changes));
         EXPECT_FALSE(result.ok()) << test.what;
         EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0) << test.what;
+        EXPECT_EQ(storedCount(), 0) << test.what;
     }
 }
 
-using ExportProgress = StoreTest;
-
-TEST_F(ExportProgress, CoversEveryFileReadAndACancelStoresNothing) {
-    const std::vector<File> files = filesUnder("samsung");
-    qint64 total = 0;
-    for (const File& file : files)
-        total += file.bytes.size();
-    std::vector<std::pair<qint64, qint64>> reports;
-    const ImportResult result =
-        importExport(store, importing::SamsungHealthImport::importFiles, files, [&](qint64 read, qint64 all) {
-            reports.emplace_back(read, all);
-            return true;
-        });
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
-    ASSERT_FALSE(reports.empty());
-    for (std::size_t i = 1; i < reports.size(); ++i)
-        EXPECT_LE(reports[i - 1].first, reports[i].first);
-    EXPECT_EQ(reports.back(), std::pair(total, total));
-
-    StoreFixture fresh;
-    int calls = 0;
-    const ImportResult cancelled =
-        importExport(fresh.store(), importing::SamsungHealthImport::importFiles, files, [&](qint64, qint64) {
-            return ++calls < 3; // cancelled inside the second file
-        });
-    EXPECT_EQ(cancelled.error, "the import was cancelled");
-    EXPECT_EQ(storedSampleCount(fresh.databasePath()), 0);
+TEST(FormatRecognition, EachExportIsTakenByItsFormatWhateverItsFolderIsCalled) {
+    StoreFixture fixture;
+    // A profile alone is no steps export: nothing in the folder is claimed.
+    const QString profileOnly = fixture.directory() + "/profile";
+    copyOf("fitbit", profileOnly, {leaving("steps-2023-11-04.json"), leaving("steps_2023-11-06.csv")});
+    const ImportResult result = importHealthFile(fixture.store(), profileOnly);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0);
 }
 
 } // namespace

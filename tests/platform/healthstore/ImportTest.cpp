@@ -133,10 +133,20 @@ TEST_F(Import, ImportingTheSameDataTwiceAddsNothing) {
 }
 
 TEST_F(Import, AnArchiveWithoutAnExportIsOneClearError) {
-    const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/other.zip", "notes.xml");
+    const QString zip = fixture.directory() + "/other.zip";
+    ASSERT_TRUE(writeZip(zip, "notes.xml", QByteArrayLiteral("<?xml version=\"1.0\"?><notes><note>walk</note></notes>")));
     const ImportResult result = importHealthFile(store, zip);
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.contains("apple_health_export/export.xml")) << result.error.toStdString();
+    EXPECT_TRUE(result.notAnExport);
+    EXPECT_TRUE(result.error.contains("other.zip: not an export this app reads")) << result.error.toStdString();
+}
+
+TEST_F(Import, AnExportIsFoundInAnArchiveByItsContentWhateverItsName) {
+    const QString zip = zipOf(testDataPath("watch-and-phone.xml"), fixture.directory() + "/Exportación.zip",
+                              "exportación_de_salud/exportar.xml");
+    const ImportResult result = importHealthFile(store, zip);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 15);
 }
 
 struct DamagedArchive {

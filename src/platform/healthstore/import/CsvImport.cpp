@@ -11,8 +11,10 @@
 // Fields follow RFC 4180: commas inside double quotes, "" for a quote.
 #include "platform/calendar/IsoDateTime.h"
 #include "platform/healthstore/import/CsvRecords.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/ImportSupport.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -22,8 +24,8 @@ namespace {
 
 enum class Column { type, start, end, value, unit, source, userEntered, device };
 constexpr std::size_t columnCount = 8;
-constexpr std::array<const char*, columnCount> columnNames{"type", "start",  "end",          "value",
-                                                           "unit", "source", "user_entered", "device"};
+constexpr std::array<const char*, columnCount> columnNames{"type",   "start",        "end",   "value",
+                                                           "unit",   "source",       "user_entered", "device"};
 constexpr std::array<bool, columnCount> requiredColumns{true, true, true, true, false, true, false, false};
 
 QString text(const std::string& field) {
@@ -49,10 +51,9 @@ void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& p
         const QString name = text(fields[i]).toLower().replace('-', '_');
         const auto known = std::find(columnNames.begin(), columnNames.end(), name.toStdString());
         if (known == columnNames.end())
-            throw ImportFailure{
-                QStringLiteral("%1, line 1: unknown column '%2' (the columns are type, start, end, "
-                               "value, unit, source, user_entered, device)")
-                    .arg(source.name(), text(fields[i]))};
+            throw ImportFailure{QStringLiteral("%1, line 1: unknown column '%2' (the columns are type, start, end, "
+                                               "value, unit, source, user_entered, device)")
+                                    .arg(source.name(), text(fields[i]))};
         positions[static_cast<std::size_t>(known - columnNames.begin())] = static_cast<int>(i);
     }
     for (std::size_t column = 0; column < columnCount; ++column) {
@@ -79,16 +80,13 @@ void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& p
         };
         const auto quantityType = QuantityType::forName(text(field(Column::type)));
         if (!quantityType)
-            failAt(Column::type,
-                   QStringLiteral("'%1' is not steps, distance or energy").arg(text(field(Column::type))));
+            failAt(Column::type, QStringLiteral("'%1' is not steps, distance or energy").arg(text(field(Column::type))));
         const auto startDate = parseIsoDateTime(text(field(Column::start)), calendar);
         if (!startDate)
-            failAt(Column::start,
-                   QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::start))));
+            failAt(Column::start, QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::start))));
         const auto endDate = parseIsoDateTime(text(field(Column::end)), calendar);
         if (!endDate)
-            failAt(Column::end,
-                   QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::end))));
+            failAt(Column::end, QStringLiteral("'%1' is not an ISO 8601 date and time").arg(text(field(Column::end))));
         sample.startMs = toMsecs(*startDate);
         sample.endMs = toMsecs(*endDate);
         if (const auto problem = SampleWriter::spanProblem(sample.startMs, sample.endMs))
@@ -112,6 +110,63 @@ void importCsv(ByteSource& source, StoringThread& storing, const ByteProgress& p
         sample.wasUserEntered = isTrueText(mark.toStdString());
         storing.add(sample);
     }
+}
+
+namespace {
+
+// True when the first line names the required columns.
+bool hasSampleHeader(const QByteArray& head) {
+    QByteArray line = head.left(head.indexOf('\n'));
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    std::array<bool, columnCount> seen{};
+    for (QByteArray field : line.split(',')) {
+        field = field.trimmed();
+        if (field.size() >= 2 && field.startsWith('"') && field.endsWith('"'))
+            field = field.mid(1, field.size() - 2);
+        const std::string name = field.toLower().replace('-', '_').toStdString();
+        if (const auto known = std::find(columnNames.begin(), columnNames.end(), name);
+            known != columnNames.end())
+            seen[static_cast<std::size_t>(known - columnNames.begin())] = true;
+    }
+    for (std::size_t column = 0; column < columnCount; ++column) {
+        if (requiredColumns[column] && !seen[column])
+            return false;
+    }
+    return true;
+}
+
+class CsvFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("CSV samples"); }
+    QStringList filePatterns() const override { return {QStringLiteral("*.csv")}; }
+
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        std::vector<const ExportEntry*> claimed;
+        for (const ExportEntry& entry : contents.entries()) {
+            // A lone .csv is taken whatever its header, so that a wrong one gets a precise message.
+            const bool isLoneCsv =
+                contents.isLoneFile() && entry.path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+            if (isLoneCsv || hasSampleHeader(contents.head(entry)))
+                claimed.push_back(&entry);
+        }
+        return claimed;
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        for (const ExportEntry* entry : entries) {
+            const auto source = contents.open(*entry);
+            importCsv(*source, context.storing, context.progressOf(*entry));
+        }
+    }
+};
+
+} // namespace
+
+const ExportFormat& csvFormat() {
+    static const CsvFormat format;
+    return format;
 }
 
 } // namespace dv::importing

@@ -1,13 +1,13 @@
 // The health-app export: <HealthData> holding <Record> elements, read with expat as a stream.
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/ImportSupport.h"
-
-#include <expat.h>
 
 #include <array>
 #include <cctype>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <expat.h>
 #include <memory>
 
 namespace dv::importing {
@@ -339,6 +339,44 @@ private:
 
 void importExportXml(ByteSource& source, StoringThread& storing, ImportResult& result, const ByteProgress& progress) {
     ExportReader(source, storing, result).read(progress);
+}
+
+namespace {
+
+class ExportXmlFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("Health app export"); }
+    QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.xml")}; }
+
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        std::vector<const ExportEntry*> claimed;
+        for (const ExportEntry& entry : contents.entries()) {
+            const QByteArray head = contents.head(entry);
+            // The root element follows the document type, whose internal subset can be long.
+            const bool isExport = head.contains("<!DOCTYPE HealthData") || head.contains("<HealthData");
+            // A lone XML file is taken as an export so that a damaged one gets the parser's message.
+            const bool isLoneXml =
+                contents.isLoneFile() && (head.startsWith("\xEF\xBB\xBF<") || head.trimmed().startsWith('<'));
+            if (isExport || isLoneXml)
+                claimed.push_back(&entry);
+        }
+        return claimed;
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        for (const ExportEntry* entry : entries) {
+            const auto source = contents.open(*entry);
+            importExportXml(*source, context.storing, context.result, context.progressOf(*entry));
+        }
+    }
+};
+
+} // namespace
+
+const ExportFormat& exportXmlFormat() {
+    static const ExportXmlFormat format;
+    return format;
 }
 
 } // namespace dv::importing

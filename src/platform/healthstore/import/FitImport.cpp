@@ -3,6 +3,7 @@
 // monitoring message carries the total of its activity type since the day began at local
 // midnight, so a sample is the difference to the type's previous total; a smaller total means
 // the count restarted. The local offset comes from the monitoring_info message.
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/FormatParsers.h"
 
 #include <array>
@@ -366,7 +367,7 @@ private:
                 sample_.endMs = time * 1000;
                 sample_.value = added * scale;
                 sample_.sourceName = sourceName_;
-                sample_.deviceModel = "Watch";
+                sample_.deviceModel = deviceModelOf(DeviceKind::watch);
                 sample_.wasUserEntered = false;
                 storing_.add(sample_);
             }
@@ -400,6 +401,37 @@ bool looksLikeFit(std::string_view head) {
 
 void importFit(ByteSource& source, StoringThread& storing, const ByteProgress& progress) {
     FitImporter(source, storing, progress).run();
+}
+
+namespace {
+
+class FitFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("Garmin FIT"); }
+    QStringList filePatterns() const override { return {QStringLiteral("*.fit"), QStringLiteral("*.FIT")}; }
+
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        std::vector<const ExportEntry*> claimed;
+        for (const ExportEntry& entry : contents.entries()) {
+            const QByteArray head = contents.head(entry);
+            if (looksLikeFit({head.constData(), static_cast<std::size_t>(head.size())}))
+                claimed.push_back(&entry);
+        }
+        return claimed;
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        for (const ExportEntry* entry : entries)
+            importFit(*contents.open(*entry), context.storing, context.progressOf(*entry));
+    }
+};
+
+} // namespace
+
+const ExportFormat& fitFormat() {
+    static const FitFormat format;
+    return format;
 }
 
 } // namespace dv::importing

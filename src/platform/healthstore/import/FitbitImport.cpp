@@ -4,6 +4,7 @@
 // zone, or in the user's zone when the export holds no profile.
 #include "platform/calendar/IsoDateTime.h"
 #include "platform/healthstore/import/CsvRecords.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/FormatParsers.h"
 #include "platform/healthstore/import/JsonReading.h"
 #include "platform/healthstore/import/TextFields.h"
@@ -13,7 +14,6 @@ namespace dv::importing {
 namespace {
 
 constexpr char sourceName[] = "Fitbit";
-constexpr char deviceModel[] = "Watch"; // worn on the wrist, as the merge rule ranks watches
 constexpr qint64 minuteMs = 60 * 1000;
 
 class MinutesVisitor final : public JsonVisitor {
@@ -108,7 +108,7 @@ FitbitFile fitbitFileOf(std::string_view path, std::string_view head) {
 FitbitImport::FitbitImport(StoringThread& storing) : storing_(storing), calendar_(Calendar::current()) {
     sample_.type = QuantityType(QuantityType::Kind::stepCount);
     sample_.sourceName = sourceName;
-    sample_.deviceModel = deviceModel;
+    sample_.deviceModel = deviceModelOf(DeviceKind::watch); // worn on the wrist
 }
 
 void FitbitImport::read(FitbitFile kind, ByteSource& source, const ByteProgress& progress) {
@@ -159,6 +159,53 @@ void FitbitImport::add(qint64 startMs, qint64 endMs, double steps) {
     sample_.endMs = endMs;
     sample_.value = steps;
     storing_.add(sample_);
+}
+
+namespace {
+
+FitbitFile kindOf(const ExportContents& contents, const ExportEntry& entry) {
+    const QByteArray head = contents.head(entry);
+    return fitbitFileOf(entry.path.toStdString(), {head.constData(), static_cast<std::size_t>(head.size())});
+}
+
+class FitbitFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("Fitbit export"); }
+    QStringList filePatterns() const override {
+        return {QStringLiteral("*.zip"), QStringLiteral("steps-*.json")};
+    }
+
+    // The profile only beside steps: alone it is no Fitbit export this importer reads.
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        std::vector<const ExportEntry*> claimed;
+        bool steps = false;
+        for (const ExportEntry& entry : contents.entries()) {
+            if (const FitbitFile kind = kindOf(contents, entry); kind != FitbitFile::none) {
+                claimed.push_back(&entry);
+                steps = steps || kind != FitbitFile::profile;
+            }
+        }
+        return steps ? claimed : std::vector<const ExportEntry*>();
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        std::vector<std::pair<FitbitFile, const ExportEntry*>> ordered;
+        for (const ExportEntry* entry : entries)
+            ordered.emplace_back(kindOf(contents, *entry), entry);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        FitbitImport reader(context.storing);
+        for (const auto& [kind, entry] : ordered)
+            reader.read(kind, *contents.open(*entry), context.progressOf(*entry));
+    }
+};
+
+} // namespace
+
+const ExportFormat& fitbitFormat() {
+    static const FitbitFormat format;
+    return format;
 }
 
 } // namespace dv::importing

@@ -3,47 +3,21 @@
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/ImportSupport.h"
 
-#include <functional>
 #include <limits>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-// Readers of the files that wearables and phone services export. Each reads one file from its
-// byte source and queues its samples; a problem ends the import with one message naming the file
-// and the place in it.
+// Readers of the files that wearables and phone services export, beneath their export formats
+// (ExportFormat.h). Each reads one file from its byte source and queues its samples; a problem
+// ends the import with one message naming the file and the place in it.
 namespace dv::importing {
-
-// One file of an export (a folder or an archive), or a file given alone.
-struct ExportFile {
-    std::string path; // inside the export, with '/'
-    std::string head; // its first bytes (a few KB), by which its kind is recognised
-    qint64 size = 0;
-    std::function<std::unique_ptr<ByteSource>()> open;
-};
-
-// Reads the files in turn, reporting progress over all of them.
-class ExportFileReader {
-public:
-    ExportFileReader(const std::vector<ExportFile>& files, const ByteProgress& progress);
-    // Opens the file and calls read with it and the progress to give its reader.
-    void read(const ExportFile& file, const std::function<void(ByteSource&, const ByteProgress&)>& read);
-
-private:
-    const ByteProgress& progress_;
-    qint64 total_ = 0;
-    qint64 done_ = 0;
-};
 
 // FIT monitoring files as a watch stores them (chained files too).
 bool looksLikeFit(std::string_view head);
 void importFit(ByteSource& source, StoringThread& storing, const ByteProgress& progress);
-// Every FIT file among the files.
-void importFitFiles(const std::vector<ExportFile>& files, StoringThread& storing,
-                    const ByteProgress& progress);
 
 // Google Takeout, Fit: what one file holds, from its path and first bytes (a few KB).
 struct TakeoutFile {
@@ -63,9 +37,6 @@ struct TakeoutRead {
 std::vector<TakeoutRead> planTakeout(const std::vector<TakeoutFile>& files);
 void importTakeoutFile(const TakeoutFile& file, const TakeoutRead& read, ByteSource& source,
                        StoringThread& storing, const ByteProgress& progress);
-// The Takeout's files that hold the finest form of each type.
-void importTakeout(const std::vector<ExportFile>& files, StoringThread& storing,
-                   const ByteProgress& progress);
 
 // Samsung Health: which of its files this is, from its first line; in the order they are read.
 enum class SamsungFile { none, deviceProfile, stepCount, dailyTrend };
@@ -76,9 +47,6 @@ class SamsungHealthImport {
 public:
     explicit SamsungHealthImport(StoringThread& storing);
     void read(SamsungFile kind, ByteSource& source, const ByteProgress& progress);
-    // The export's files of those kinds, in that order.
-    static void importFiles(const std::vector<ExportFile>& files, StoringThread& storing,
-                            const ByteProgress& progress);
 
 private:
     struct Device {
@@ -103,9 +71,6 @@ class FitbitImport {
 public:
     explicit FitbitImport(StoringThread& storing);
     void read(FitbitFile kind, ByteSource& source, const ByteProgress& progress);
-    // The export's files of those kinds, the profile first.
-    static void importFiles(const std::vector<ExportFile>& files, StoringThread& storing,
-                            const ByteProgress& progress);
     void add(qint64 startMs, qint64 endMs, double steps);
 
 private:

@@ -4,6 +4,7 @@
 // finest form present is counted, per type, or the same walk would count two or three times.
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/CsvRecords.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/FormatParsers.h"
 #include "platform/healthstore/import/JsonReading.h"
 #include "platform/healthstore/import/TextFields.h"
@@ -17,7 +18,6 @@ namespace dv::importing {
 namespace {
 
 constexpr char sourceName[] = "Google Fit";
-constexpr char deviceModel[] = "Phone"; // the app that merged these runs on the phone
 
 void queue(StoringThread& storing, QuantitySample& sample, QuantityType::Kind kind, qint64 startMs,
            qint64 endMs, double value) {
@@ -27,7 +27,7 @@ void queue(StoringThread& storing, QuantitySample& sample, QuantityType::Kind ki
     sample.value = value;
     if (sample.sourceName.empty()) {
         sample.sourceName = sourceName;
-        sample.deviceModel = deviceModel;
+        sample.deviceModel = deviceModelOf(DeviceKind::phone); // the app that merged these runs on the phone
     }
     storing.add(sample);
 }
@@ -311,6 +311,55 @@ void importTakeoutFile(const TakeoutFile& file, const TakeoutRead& read, ByteSou
                 queue(storing, sample, QuantityType::Kind::distanceWalkingRunning, startMs, endMs, *metres);
         }
     }
+}
+
+namespace {
+
+class GoogleTakeoutFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("Google Takeout (Fit)"); }
+    QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.json")}; }
+
+    // Only the files of the finest form of each type are claimed: the others are left alone.
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        const auto [files, reads] = plan(contents);
+        std::vector<const ExportEntry*> claimed;
+        for (const TakeoutRead& read : reads)
+            claimed.push_back(&contents.entries()[read.file]);
+        return claimed;
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        const auto [files, reads] = plan(contents);
+        for (const TakeoutRead& read : reads) {
+            const ExportEntry& entry = contents.entries()[read.file];
+            if (std::find(entries.begin(), entries.end(), &entry) != entries.end())
+                importTakeoutFile(files[read.file], read, *contents.open(entry), context.storing,
+                                  context.progressOf(entry));
+        }
+    }
+
+private:
+    static std::pair<std::vector<TakeoutFile>, std::vector<TakeoutRead>>
+    plan(const ExportContents& contents) {
+        std::vector<TakeoutFile> files;
+        files.reserve(contents.entries().size());
+        for (const ExportEntry& entry : contents.entries()) {
+            const QByteArray head = contents.head(entry);
+            files.push_back(takeoutFileOf(entry.path.toStdString(),
+                                          {head.constData(), static_cast<std::size_t>(head.size())}));
+        }
+        auto reads = planTakeout(files);
+        return {std::move(files), std::move(reads)};
+    }
+};
+
+} // namespace
+
+const ExportFormat& googleTakeoutFormat() {
+    static const GoogleTakeoutFormat format;
+    return format;
 }
 
 } // namespace dv::importing

@@ -1,7 +1,9 @@
 #include "platform/healthstore/import/HealthImport.h"
 
 #include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/ImportSupport.h"
+#include "platform/sqlite/Sqlite.h"
 
 #include <QFileInfo>
 
@@ -119,6 +121,50 @@ ZipEntrySource::ZipEntrySource(const QString& path) {
         throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(code))};
     }
     entryOpen_ = true;
+}
+
+ZipEntrySource::ZipEntrySource(const QString& path, const ZipEntryPosition& position) {
+    archive_ = unzOpen64(QFile::encodeName(path).constData());
+    if (!archive_)
+        throw ImportFailure{QStringLiteral("%1: not a readable zip archive").arg(path)};
+    unz64_file_pos at{position.centralDirectoryOffset, position.entryNumber};
+    const ZipEntry entry = unzGoToFilePos64(archive_, &at) == UNZ_OK ? currentEntry(archive_) : ZipEntry{};
+    total_ = entry.size;
+    name_ = QStringLiteral("%1 (%2)").arg(QFileInfo(path).fileName(), fromUtf8(entry.name));
+    if (entry.name.empty()) {
+        unzClose(archive_);
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(UNZ_BADZIPFILE))};
+    }
+    if (const int code = unzOpenCurrentFile(archive_); code != UNZ_OK) {
+        unzClose(archive_);
+        throw ImportFailure{QStringLiteral("%1: %2").arg(name_, zipErrorText(code))};
+    }
+    entryOpen_ = true;
+}
+
+std::vector<ZipListing> listZip(const QString& archivePath) {
+    const unzFile archive = unzOpen64(QFile::encodeName(archivePath).constData());
+    if (!archive)
+        throw ImportFailure{
+            QStringLiteral("%1: not a readable zip archive").arg(QFileInfo(archivePath).fileName())};
+    std::vector<ZipListing> listing;
+    int at = unzGoToFirstFile(archive);
+    for (; at == UNZ_OK; at = unzGoToNextFile(archive)) {
+        ZipEntry entry = currentEntry(archive);
+        unz64_file_pos position;
+        if (entry.name.empty() || unzGetFilePos64(archive, &position) != UNZ_OK) {
+            at = UNZ_BADZIPFILE;
+            break;
+        }
+        if (!entry.name.ends_with('/'))
+            listing.push_back(
+                {fromUtf8(entry.name), entry.size, {position.pos_in_zip_directory, position.num_of_file}});
+    }
+    unzClose(archive);
+    if (at != UNZ_END_OF_LIST_OF_FILE)
+        throw ImportFailure{
+            QStringLiteral("%1: %2").arg(QFileInfo(archivePath).fileName(), zipErrorText(at))};
+    return listing;
 }
 
 ZipEntrySource::~ZipEntrySource() {
@@ -248,41 +294,35 @@ bool isTrueText(std::string_view text) {
 
 } // namespace importing
 
-namespace {
-
-enum class Format { zip, xml, csv };
-
-Format formatOf(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == "zip")
-        return Format::zip;
-    if (suffix == "xml")
-        return Format::xml;
-    if (suffix == "csv")
-        return Format::csv;
-    QFile file(path);
-    QByteArray head;
-    if (file.open(QIODevice::ReadOnly))
-        head = file.read(64);
-    if (head.startsWith("PK\x03\x04"))
-        return Format::zip;
-    if (head.trimmed().startsWith("<") || head.startsWith("\xEF\xBB\xBF<"))
-        return Format::xml;
-    return Format::csv;
-}
-
-} // namespace
-
 ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, const ImportProgress& progress) {
     using namespace importing;
     ImportResult result;
     try {
-        const Format format = formatOf(path);
-        std::unique_ptr<ByteSource> source;
-        if (format == Format::zip)
-            source = std::make_unique<ZipEntrySource>(path);
-        else
-            source = std::make_unique<FileSource>(path);
+        const auto contents = ExportContents::open(path);
+        // Each entry goes to the first format that claims it.
+        std::vector<bool> taken(contents->entries().size(), false);
+        std::vector<std::pair<const ExportFormat*, std::vector<const ExportEntry*>>> work;
+        std::vector<const ExportEntry*> all;
+        for (const ExportFormat* format : exportFormats()) {
+            std::vector<const ExportEntry*> claimed = format->claim(*contents);
+            std::erase_if(claimed, [&](const ExportEntry* entry) { return taken[entry->index]; });
+            if (claimed.empty())
+                continue;
+            for (const ExportEntry* entry : claimed) {
+                taken[entry->index] = true;
+                all.push_back(entry);
+            }
+            work.emplace_back(format, std::move(claimed));
+        }
+        if (work.empty()) {
+            QStringList names;
+            for (const ExportFormat* format : exportFormats())
+                names << format->name();
+            result.error = QStringLiteral("%1: not an export this app reads (it reads: %2)")
+                               .arg(contents->name(), names.join(QStringLiteral(", ")));
+            result.notAnExport = true;
+            return result;
+        }
         const auto writer = store.beginWrite();
         {
             StoringThread storing(*writer);
@@ -292,10 +332,14 @@ ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, con
                     return progress(ImportProgressReport{done, total, storing.queuedCount() + result.otherRecords});
                 };
             }
-            if (format == Format::csv)
-                importCsv(*source, storing, bytes);
-            else
-                importExportXml(*source, storing, result, bytes);
+            ImportContext context(storing, result, bytes, all);
+            for (const auto& [format, entries] : work) {
+                try {
+                    format->import(*contents, entries, context);
+                } catch (const sqlite::Error& error) {
+                    throw ImportFailure{QStringLiteral("%1: %2").arg(contents->name(), error.message())};
+                }
+            }
             storing.finish();
         }
         writer->commit();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 namespace dv {
@@ -9,10 +8,11 @@ namespace dv {
 class SqliteHealthStore;
 
 struct ImportResult {
-    qint64 added = 0;          // samples stored by this import
-    qint64 alreadyStored = 0;  // samples that were stored before (an earlier import of the same data)
-    qint64 otherRecords = 0;   // records of other types, skipped
-    QString error;             // why the import failed; the store is then exactly as before
+    qint64 added = 0;         // samples stored by this import
+    qint64 alreadyStored = 0; // samples that were stored before (an earlier import of the same data)
+    qint64 otherRecords = 0;  // records of other types, skipped
+    QString error;            // why the import failed; the store is then exactly as before
+    bool notAnExport = false; // it failed because no format recognised the input
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -27,10 +27,10 @@ struct ImportProgressReport {
 // Called after each chunk read; returning false cancels the import.
 using ImportProgress = std::function<bool(const ImportProgressReport& report)>;
 
-// Imports a health-app export (export.zip, or its apple_health_export/export.xml) or a CSV file
-// (see CsvImport.h for its columns) into the store: in one transaction, in constant memory, and
-// idempotent (what is already stored is not stored again). The format is chosen by the file's
-// extension, or by its first bytes.
-ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, const ImportProgress& progress = {});
+// Imports a file, a folder or a zip holding exports of any format in exportFormats() (see
+// ExportFormat.h), recognised by their content, into the store: in one transaction, in constant
+// memory, and idempotent (what is already stored is not stored again).
+ImportResult importHealthFile(SqliteHealthStore& store, const QString& path,
+                              const ImportProgress& progress = {});
 
 } // namespace dv

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QString>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -49,10 +48,28 @@ private:
     QFile file_;
 };
 
-// The export.xml inside a health-app export archive.
+// Where an entry's header sits in an archive, as listing it found it.
+struct ZipEntryPosition {
+    quint64 centralDirectoryOffset = 0;
+    quint64 entryNumber = 0;
+};
+
+// One file of an archive.
+struct ZipListing {
+    QString path;
+    qint64 size = 0; // uncompressed
+    ZipEntryPosition position;
+};
+
+// The files of an archive (not its folders), in archive order. Throws ImportFailure.
+std::vector<ZipListing> listZip(const QString& archivePath);
+
+// The export.xml inside a health-app export archive, or any entry of an archive.
 class ZipEntrySource final : public ByteSource {
 public:
     explicit ZipEntrySource(const QString& path);
+    // The entry at `position`, named "archive.zip (entry)" in messages.
+    ZipEntrySource(const QString& path, const ZipEntryPosition& position);
     ~ZipEntrySource() override;
     qint64 read(char* buffer, qint64 size) override;
     qint64 total() const override { return total_; }

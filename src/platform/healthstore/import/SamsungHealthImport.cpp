@@ -5,6 +5,7 @@
 // without its intervals; the all-devices rows never count, since they add up the others.
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/CsvRecords.h"
+#include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/FormatParsers.h"
 #include "platform/healthstore/import/TextFields.h"
 
@@ -126,12 +127,12 @@ void SamsungHealthImport::read(SamsungFile kind, ByteSource& source, const ByteP
             const QString lower = textOf(device.name).toLower();
             // 360001 is the phone itself; watches and bands say what they are in their names.
             if (group >= 0 && field(group) == "360001")
-                device.model = "Phone";
+                device.model = deviceModelOf(DeviceKind::phone);
             else if (lower.contains("watch") || lower.contains("gear") || lower.contains("band") ||
                      lower.contains("fit"))
-                device.model = "Watch";
+                device.model = deviceModelOf(DeviceKind::watch);
             else
-                device.model = "";
+                device.model = deviceModelOf(DeviceKind::other);
         }
         return;
     }
@@ -223,6 +224,47 @@ void SamsungHealthImport::add(QuantityType::Kind kind, qint64 startMs, qint64 en
     sample_.endMs = endMs;
     sample_.value = value;
     storing_.add(sample_);
+}
+
+namespace {
+
+SamsungFile kindOf(const ExportContents& contents, const ExportEntry& entry) {
+    const QByteArray head = contents.head(entry);
+    return samsungFileOf({head.constData(), static_cast<std::size_t>(head.size())});
+}
+
+class SamsungHealthFormat final : public ExportFormat {
+public:
+    QString name() const override { return QStringLiteral("Samsung Health export"); }
+    QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.csv")}; }
+
+    std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
+        std::vector<const ExportEntry*> claimed;
+        for (const ExportEntry& entry : contents.entries()) {
+            if (kindOf(contents, entry) != SamsungFile::none)
+                claimed.push_back(&entry);
+        }
+        return claimed;
+    }
+
+    void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
+                ImportContext& context) const override {
+        std::vector<std::pair<SamsungFile, const ExportEntry*>> ordered;
+        for (const ExportEntry* entry : entries)
+            ordered.emplace_back(kindOf(contents, *entry), entry);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        SamsungHealthImport reader(context.storing);
+        for (const auto& [kind, entry] : ordered)
+            reader.read(kind, *contents.open(*entry), context.progressOf(*entry));
+    }
+};
+
+} // namespace
+
+const ExportFormat& samsungHealthFormat() {
+    static const SamsungHealthFormat format;
+    return format;
 }
 
 } // namespace dv::importing

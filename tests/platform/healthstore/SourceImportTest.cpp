@@ -1,0 +1,274 @@
+// Importing the wearable companion app's database and the Android health data store's export:
+// recognition by content, sources and their kinds, the user's days, and refusal of damaged files.
+#include "HealthStoreTestSupport.h"
+#include "platform/calendar/Calendar.h"
+#include "platform/healthstore/import/HealthImport.h"
+#include "platform/sqlite/Sqlite.h"
+#include "support/SourceFixtures.h"
+#include "support/ZipArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace dv;
+using namespace dv::test;
+
+namespace {
+
+class SourceImport : public StoreTest {
+public:
+    // Steps per day in Europe/Berlin from 2024-03-30 to 2024-04-01.
+    std::vector<double> berlinDays(QuantityType type = steps()) {
+        Calendar::setCurrentZone("Europe/Berlin");
+        const auto days = runStatistics(store, type, std::nullopt, at("2024-03-30T00:00:00+01:00"), oneDay,
+                                        at("2024-03-30T00:00:00+01:00"), at("2024-04-01T00:00:00+02:00"));
+        EXPECT_FALSE(days.error);
+        std::vector<double> sums;
+        for (const Bucket& bucket : days.buckets)
+            sums.push_back(bucket.sum.value_or(0));
+        return sums;
+    }
+
+    QString path(const char* name) const { return fixture.directory() + '/' + QString::fromLatin1(name); }
+
+    QByteArray bytesOf(const QString& file) const {
+        QFile input(file);
+        input.open(QIODevice::ReadOnly);
+        return input.readAll();
+    }
+};
+
+// The same data as a lone file, in a zip under a translated folder name, and in a folder.
+struct Packaging {
+    const char* name;
+    std::function<QString(SourceImport& test, const QString& database)> pack;
+};
+
+void PrintTo(const Packaging& packaging, std::ostream* out) {
+    *out << packaging.name;
+}
+
+const Packaging packagings[] = {
+    {"LoneFile", [](SourceImport&, const QString& database) { return database; }},
+    {"ZipWithTranslatedFolder",
+     [](SourceImport&, const QString& database) {
+         QFile file(database);
+         file.open(QIODevice::ReadOnly);
+         const QString zip = database + ".zip";
+         writeZip(zip, {{"Gesundheitsdaten/notizen.txt", QByteArrayLiteral("nichts")},
+                        {"Gesundheitsdaten/Sicherung", file.readAll()}});
+         return zip;
+     }},
+    {"Folder",
+     [](SourceImport&, const QString& database) {
+         const QString folder = database + "-folder";
+         QDir().mkpath(folder + "/Données");
+         QFile::copy(database, folder + "/Données/copie");
+         return folder;
+     }},
+};
+
+class WearableDatabase : public SourceImport, public ::testing::WithParamInterface<Packaging> {};
+
+TEST_P(WearableDatabase, GivesTheBerlinDaysWithBandsAsSeparateWatches) {
+    const QString database = path("Gadgetbridge");
+    writeWearableDatabase(database);
+    const ImportResult result = importHealthFile(store, GetParam().pack(*this, database));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 12);
+
+    EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283, 190}));
+    EXPECT_EQ(berlinDays(distance()), (std::vector<double>{0, 0, 75}));
+    EXPECT_EQ(berlinDays(energy()), (std::vector<double>{0, 0, 4}));
+
+    const auto sources = store.sources(steps());
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_EQ(sources[0].name, "Mi Band 5 (C8:0F:10:00:00:01)");
+    EXPECT_EQ(sources[1].name, "Mi Band 5 (C8:0F:10:00:00:02)");
+    EXPECT_EQ(sources[2].name, "Running watch");
+    for (const SourceSummary& source : sources)
+        EXPECT_EQ(source.tier, SourceTier::watch) << source.name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Packagings, WearableDatabase, ::testing::ValuesIn(packagings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class HealthStoreExport : public SourceImport, public ::testing::WithParamInterface<Packaging> {};
+
+TEST_P(HealthStoreExport, CountsTheWatchOverThePhoneAndOnlyPrioritisedApps) {
+    const QString database = path("health_connect_export.db");
+    writeHealthStoreDatabase(database);
+    const ImportResult result = importHealthFile(store, GetParam().pack(*this, database));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 6);
+
+    EXPECT_EQ(berlinDays(), (std::vector<double>{200, 1100, 120}));
+    EXPECT_EQ(berlinDays(distance()), (std::vector<double>{0, 650.5, 0}));
+    EXPECT_EQ(berlinDays(energy()), (std::vector<double>{0, 42, 0}));
+
+    const auto sources = store.sources(steps());
+    ASSERT_EQ(sources.size(), 2u);
+    EXPECT_EQ(sources[0].name, "Fitbit (Google Pixel Watch 2)");
+    EXPECT_EQ(sources[0].tier, SourceTier::watch);
+    EXPECT_EQ(sources[1].name, "Fit (Google Pixel 8)");
+    EXPECT_EQ(sources[1].tier, SourceTier::phone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packagings, HealthStoreExport, ::testing::ValuesIn(packagings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SourceImport, TheExportZipAsWrittenImportsAndAgainAddsNothing) {
+    const QString zip = path("Health Connect.zip");
+    writeHealthStoreExport(zip);
+    const ImportResult first = importHealthFile(store, zip);
+    ASSERT_TRUE(first.ok()) << first.error.toStdString();
+    EXPECT_EQ(first.added, 6);
+    const ImportResult again = importHealthFile(store, zip);
+    ASSERT_TRUE(again.ok()) << again.error.toStdString();
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.alreadyStored, 6);
+    EXPECT_EQ(berlinDays(), (std::vector<double>{200, 1100, 120}));
+}
+
+TEST_F(SourceImport, ANewerDatabaseOfTheSameDevicesAddsOnlyWhatIsNew) {
+    const QString database = path("Gadgetbridge");
+    writeWearableDatabase(database);
+    ASSERT_TRUE(importHealthFile(store, database).ok());
+    {
+        sqlite::Connection newer(database);
+        newer.exec("INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1712000000, 1, 1, 10, 15, 1, 70)");
+    }
+    const ImportResult result = importHealthFile(store, database);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.alreadyStored, 12);
+}
+
+TEST_F(SourceImport, BothFormatsInOneFolderImportTogether) {
+    QDir().mkpath(path("phone"));
+    writeWearableDatabase(path("phone/Gadgetbridge"));
+    writeHealthStoreDatabase(path("phone/health_connect_export.db"));
+    const ImportResult result = importHealthFile(store, path("phone"));
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 12 + 6);
+}
+
+// Damage to each format: one error naming the file, and the store as it was.
+struct Damage {
+    const char* name;
+    std::function<QString(SourceImport& test)> write; // the input to import
+    const char* expected;                             // part of the error
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedSource : public SourceImport, public ::testing::WithParamInterface<Damage> {};
+
+QString truncated(const QString& file, qint64 keep) {
+    QFile output(file);
+    output.open(QIODevice::ReadWrite);
+    output.resize(keep);
+    return file;
+}
+
+TEST_P(DamagedSource, IsOneErrorAndChangesNothing) {
+    writeWearableDatabase(path("before.db"));
+    ASSERT_TRUE(importHealthFile(store, path("before.db")).ok());
+    const qint64 before = storedSampleCount(fixture.databasePath());
+
+    const QString input = GetParam().write(*this);
+    const ImportResult result = importHealthFile(store, input);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(result.error.contains(GetParam().expected)) << result.error.toStdString();
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), before);
+    EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283, 190}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DamagedSource,
+    ::testing::Values(
+        Damage{"WearableTimestampOutOfRange",
+               [](SourceImport& test) {
+                   const QString file = test.path("Gadgetbridge");
+                   writeWearableDatabase(file);
+                   sqlite::Connection(file).exec(
+                       "INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (99999999999, 1, 1, 0, 10, 1, 0)");
+                   return file;
+               },
+               "Gadgetbridge, table MI_BAND_ACTIVITY_SAMPLE, row with TIMESTAMP 99999999999"},
+        Damage{"WearableTableWithoutSteps",
+               [](SourceImport& test) {
+                   const QString file = test.path("Gadgetbridge");
+                   writeWearableDatabase(file);
+                   sqlite::Connection(file).exec("CREATE TABLE PEBBLE_ACTIVITY_SAMPLE (TIMESTAMP INTEGER)");
+                   return file;
+               },
+               "table PEBBLE_ACTIVITY_SAMPLE: the column DEVICE_ID is missing"},
+        Damage{"WearableTruncated",
+               [](SourceImport& test) {
+                   const QString file = test.path("Gadgetbridge");
+                   writeWearableDatabase(file);
+                   return truncated(file, 4096 * 3);
+               },
+               "Gadgetbridge"},
+        Damage{"HealthStoreRecordEndingBeforeItStarts",
+               [](SourceImport& test) {
+                   const QString file = test.path("export.db");
+                   writeHealthStoreDatabase(file);
+                   sqlite::Connection(file).exec("UPDATE steps_record_table SET end_time = start_time - 1 "
+                                                 "WHERE row_id = 5");
+                   return file;
+               },
+               "export.db, steps_record_table, row 5: the record ends before it starts"},
+        Damage{"HealthStoreNegativeCount",
+               [](SourceImport& test) {
+                   const QString file = test.path("export.db");
+                   writeHealthStoreDatabase(file);
+                   sqlite::Connection(file).exec("UPDATE steps_record_table SET count = -3 WHERE row_id = 3");
+                   return file;
+               },
+               "steps_record_table, row 3: '-3' is not a number of at least 0"},
+        Damage{"HealthStoreZipCutShort",
+               [](SourceImport& test) {
+                   const QString zip = test.path("Health Connect.zip");
+                   writeHealthStoreExport(zip);
+                   return truncated(zip, QFile(zip).size() / 2);
+               },
+               "not a readable zip archive"},
+        Damage{"HealthStoreDatabaseCutShort",
+               [](SourceImport& test) {
+                   const QString file = test.path("export.db");
+                   writeHealthStoreDatabase(file);
+                   return truncated(file, 4096 * 4);
+               },
+               "export.db"},
+        Damage{"UnknownFile",
+               [](SourceImport& test) {
+                   const QString file = test.path("notes.txt");
+                   QFile output(file);
+                   output.open(QIODevice::WriteOnly);
+                   output.write("steps were many\n");
+                   return file;
+               },
+               "notes.txt: not an export this app reads"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SourceImport, ATableNameCannotChangeTheQuery) {
+    const QString file = path("Gadgetbridge");
+    writeWearableDatabase(file);
+    sqlite::Connection(file).exec(
+        R"(CREATE TABLE "X"" WHERE 0; --ACTIVITY_SAMPLE" (TIMESTAMP INTEGER, DEVICE_ID INTEGER,
+        STEPS INTEGER); INSERT INTO "X"" WHERE 0; --ACTIVITY_SAMPLE" VALUES (1711962000, 9, 7))");
+    const ImportResult result = importHealthFile(store, file);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.added, 13);
+    EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283, 197}));
+}
+
+} // namespace
