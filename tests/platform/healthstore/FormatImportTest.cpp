@@ -406,4 +406,27 @@ TEST(FormatRecognition, EachExportIsTakenByItsFormatWhateverItsFolderIsCalled) {
     EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0);
 }
 
+TEST_F(FormatImport, ProgressCoversEveryFileOfAnExportAndACancelStoresNothing) {
+    std::vector<std::pair<qint64, qint64>> reports;
+    const ImportResult result =
+        importHealthFile(store, formatPath("samsung"), [&](const ImportProgressReport& report) {
+            reports.emplace_back(report.bytesRead, report.bytesTotal);
+            return true;
+        });
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 1; i < reports.size(); ++i)
+        EXPECT_LE(reports[i - 1].first, reports[i].first);
+    EXPECT_EQ(reports.back().first, reports.back().second);
+
+    StoreFixture fresh;
+    int calls = 0;
+    const ImportResult cancelled =
+        importHealthFile(fresh.store(), formatPath("samsung"), [&](const ImportProgressReport&) {
+            return ++calls < 3; // cancelled inside the second file
+        });
+    EXPECT_FALSE(cancelled.ok());
+    EXPECT_EQ(storedSampleCount(fresh.databasePath()), 0);
+}
+
 } // namespace

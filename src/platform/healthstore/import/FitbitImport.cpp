@@ -185,19 +185,20 @@ public:
                 steps = steps || kind != FitbitFile::profile;
             }
         }
-        return steps ? claimed : std::vector<const ExportEntry*>();
+        if (!steps)
+            return {};
+        // The profile first, which is also the order of the progress.
+        std::stable_sort(claimed.begin(), claimed.end(), [&](const ExportEntry* a, const ExportEntry* b) {
+            return kindOf(contents, *a) < kindOf(contents, *b);
+        });
+        return claimed;
     }
 
     void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
                 ImportContext& context) const override {
-        std::vector<std::pair<FitbitFile, const ExportEntry*>> ordered;
-        for (const ExportEntry* entry : entries)
-            ordered.emplace_back(kindOf(contents, *entry), entry);
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         FitbitImport reader(context.storing);
-        for (const auto& [kind, entry] : ordered)
-            reader.read(kind, *contents.open(*entry), context.progressOf(*entry));
+        for (const ExportEntry* entry : entries)
+            reader.read(kindOf(contents, *entry), *contents.open(*entry), context.progressOf(*entry));
     }
 };
 

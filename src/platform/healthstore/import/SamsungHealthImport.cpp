@@ -238,25 +238,24 @@ public:
     QString name() const override { return QStringLiteral("Samsung Health export"); }
     QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.csv")}; }
 
+    // In the order they are read (see SamsungFile), which is also the order of the progress.
     std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
         std::vector<const ExportEntry*> claimed;
         for (const ExportEntry& entry : contents.entries()) {
             if (kindOf(contents, entry) != SamsungFile::none)
                 claimed.push_back(&entry);
         }
+        std::stable_sort(claimed.begin(), claimed.end(), [&](const ExportEntry* a, const ExportEntry* b) {
+            return kindOf(contents, *a) < kindOf(contents, *b);
+        });
         return claimed;
     }
 
     void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
                 ImportContext& context) const override {
-        std::vector<std::pair<SamsungFile, const ExportEntry*>> ordered;
-        for (const ExportEntry* entry : entries)
-            ordered.emplace_back(kindOf(contents, *entry), entry);
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
         SamsungHealthImport reader(context.storing);
-        for (const auto& [kind, entry] : ordered)
-            reader.read(kind, *contents.open(*entry), context.progressOf(*entry));
+        for (const ExportEntry* entry : entries)
+            reader.read(kindOf(contents, *entry), *contents.open(*entry), context.progressOf(*entry));
     }
 };
 
