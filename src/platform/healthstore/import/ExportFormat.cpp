@@ -245,6 +245,10 @@ std::span<const ExportFormat* const> exportFormats() {
         &exportXmlFormat(),
         &gadgetbridgeFormat(),
         &healthConnectFormat(),
+        &fitFormat(),
+        &googleTakeoutFormat(),
+        &samsungHealthFormat(),
+        &fitbitFormat(),
         &csvFormat(),
     };
     return formats;

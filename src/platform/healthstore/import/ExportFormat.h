@@ -146,6 +146,10 @@ const ExportFormat& exportXmlFormat();
 const ExportFormat& csvFormat();
 const ExportFormat& gadgetbridgeFormat();
 const ExportFormat& healthConnectFormat();
+const ExportFormat& fitFormat();
+const ExportFormat& googleTakeoutFormat();
+const ExportFormat& samsungHealthFormat();
+const ExportFormat& fitbitFormat();
 
 // Every format, in the order in which they claim entries: specific ones first, the generic CSV last.
 std::span<const ExportFormat* const> exportFormats();
