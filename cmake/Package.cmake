@@ -36,4 +36,14 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
 # permission screen's text ends with a missing glyph.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji")
 
+# Debian wants the release history beside the copyright file: this version's entry, dated as its
+# release in the AppStream metadata.
+set(dorezvorn_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${dorezvorn_changelog}
+    COMMAND sh -c [[printf 'dorez-vorn (%s) unstable; urgency=medium\n\n  * Release %s.\n\n -- %s  %s\n' "$1" "$1" "$2" "$(LC_ALL=C date -u -R -d "$3")" | gzip -9 -n >"$4"]]
+        sh ${PROJECT_VERSION} ${CPACK_PACKAGE_CONTACT} ${DOREZVORN_RELEASE_DATE} ${dorezvorn_changelog}
+    VERBATIM)
+add_custom_target(dorez-vorn-changelog ALL DEPENDS ${dorezvorn_changelog})
+install(FILES ${dorezvorn_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dorez-vorn)
+
 include(CPack)

@@ -6,11 +6,13 @@
 
 namespace dv {
 
+// A subcommand as `help` and the manual page show it: `name arguments`, then the summary.
 struct Command {
     const char* name;
     const char* summary;
     int (*run)(CommandContext& context);
     bool opensWindow = false;
+    const char* arguments = "";
 };
 
 // Every subcommand, in the order `help` lists them.
@@ -28,5 +30,8 @@ int runAuthorizeCommand(CommandContext& context);
 int runReportCommand(CommandContext& context);
 int runInsightsCommand(CommandContext& context);
 int runHealthCommand(CommandContext& context);
+
+// The keys of the settings the app stores, which `defaults` reads and writes.
+QStringList defaultsKeys();
 
 } // namespace dv
