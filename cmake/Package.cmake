@@ -7,10 +7,13 @@ set(CPACK_PACKAGE_NAME dorez-vorn)
 set(CPACK_PACKAGE_VENDOR "The Dorez Vorn developers")
 set(CPACK_PACKAGE_CONTACT "The Dorez Vorn developers <packages@dorezvorn.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pedometer: your daily steps against a goal")
-set(CPACK_PACKAGE_DESCRIPTION "Dorez Vorn shows today's steps against a daily goal as a ring, \
-with the distance walked and the energy spent, draws the step history as bar charts for four \
-periods, and posts notifications at milestones of the day's goal. It reads the steps from a \
-health store in the user's profile, which takes exports of health apps and CSV files.")
+# The description's lines as the control file shows them (Debian asks for at most 80 columns).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Dorez Vorn shows today's steps against a daily goal as a ring, with the"
+    "distance walked and the energy spent, draws the step history as bar charts"
+    "for four periods, and posts notifications at milestones of the day's goal."
+    "It reads the steps from a health store in the user's profile, which takes"
+    "exports of health apps and CSV files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
