@@ -8,10 +8,13 @@ set(CPACK_PACKAGE_NAME dorez-vorn)
 set(CPACK_PACKAGE_VENDOR "The Dorez Vorn developers")
 set(CPACK_PACKAGE_CONTACT "The Dorez Vorn developers <packages@dorezvorn.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pedometer: your daily steps against a goal")
-set(CPACK_PACKAGE_DESCRIPTION "Dorez Vorn shows today's steps against a daily goal as a ring, \
-with the distance walked and the energy spent, draws the step history as bar charts for four \
-periods, and posts notifications at milestones of the day's goal. It reads the steps from a \
-health store in the user's profile, which takes exports of health apps and CSV files.")
+# The description's lines as the control file shows them (Debian asks for at most 80 columns).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Dorez Vorn shows today's steps against a daily goal as a ring, with the"
+    "distance walked and the energy spent, draws the step history as bar charts"
+    "for four periods, and posts notifications at milestones of the day's goal."
+    "It reads the steps from a health store in the user's profile, which takes"
+    "exports of health apps and CSV files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -38,5 +41,15 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
 # Without qt6-wayland a Wayland session runs the app through XWayland; without the emoji font the
 # permission screen's text ends with a missing glyph.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji")
+
+# Debian wants the release history beside the copyright file: this version's entry, dated as its
+# release in the AppStream metadata.
+set(dorezvorn_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${dorezvorn_changelog}
+    COMMAND sh -c [[printf 'dorez-vorn (%s) unstable; urgency=medium\n\n  * Release %s.\n\n -- %s  %s\n' "$1" "$1" "$2" "$(LC_ALL=C date -u -R -d "$3")" | gzip -9 -n >"$4"]]
+        sh ${PROJECT_VERSION} ${CPACK_PACKAGE_CONTACT} ${DOREZVORN_RELEASE_DATE} ${dorezvorn_changelog}
+    VERBATIM)
+add_custom_target(dorez-vorn-changelog ALL DEPENDS ${dorezvorn_changelog})
+install(FILES ${dorezvorn_changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dorez-vorn)
 
 include(CPack)

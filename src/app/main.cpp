@@ -23,6 +23,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    if (dv::onlyPrintsDocumentation(options))
+        return dv::runCommand(options);
+
     QCoreApplication::setOrganizationName(QStringLiteral("Dorez Vorn"));
     QCoreApplication::setApplicationName(QStringLiteral("dorez-vorn"));
     // Wayland compositors match the window to the installed desktop entry by this name.

@@ -60,6 +60,10 @@ TEST_F(InstallTest, PutsTheProgramEntryIconsMetadataAndLicencesUnderThePrefix) {
         QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
         QStringLiteral("share/doc/dorez-vorn/copyright"),
         QStringLiteral("share/doc/dorez-vorn/OFL.txt"),
+        QStringLiteral("share/doc/dorez-vorn/changelog.gz"),
+        QStringLiteral("share/man/man1/dorez-vorn.1.gz"),
+        QStringLiteral("share/bash-completion/completions/dorez-vorn"),
+        QStringLiteral("share/zsh/vendor-completions/_dorez-vorn"),
     };
     for (int size : iconSizes)
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
@@ -109,6 +113,18 @@ TEST_F(InstallTest, IconComesScalableAndInEverySizeDesktopsAskFor) {
         EXPECT_EQ(reader.format(), QByteArray("png")) << size;
         EXPECT_EQ(reader.read().size(), QSize(size, size)) << size;
     }
+}
+
+TEST_F(InstallTest, ManualPageIsTheInstalledProgramsHelp) {
+    const ProgramRun page =
+        runProcess(QStringLiteral("gzip"),
+                   {QStringLiteral("-dc"), installed(QStringLiteral("share/man/man1/dorez-vorn.1.gz"))});
+    ASSERT_EQ(page.exitCode, 0) << qPrintable(page.err);
+    const ProgramRun help = runProcess(installed(QStringLiteral("bin/dorez-vorn")),
+                                       {QStringLiteral("help"), QStringLiteral("--roff")});
+    ASSERT_EQ(help.exitCode, 0) << qPrintable(help.err);
+    EXPECT_EQ(page.out, help.out);
+    EXPECT_TRUE(page.out.contains(QStringLiteral(".SH EXIT STATUS\n")));
 }
 
 TEST_F(InstallTest, InstalledProgramStartsOffscreenAndWritesItsScreenshot) {

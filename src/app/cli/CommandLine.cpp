@@ -2,6 +2,7 @@
 
 #include "app/DamagedStore.h"
 #include "app/cli/Commands.h"
+#include "app/cli/Manual.h"
 #include "container/InjectedValues.h"
 #include "host/LocalizationManager.h"
 #include "platform/application/Application.h"
@@ -43,13 +44,17 @@ QString parseLanguage(const QString& code) {
     return code;
 }
 
-void printHelp(QTextStream& out) {
-    out << "usage: dorez-vorn [--profile DIR] [--now ISO-8601] [--idiom phone|tablet|desktop] [--screenshot PNG]\n"
-        << "                  [--screen today|week|month|year|settings|goal-editor|insights]\n"
-        << "                  [--link URL] [--appearance light|dark] [--language CODE] [COMMAND ...]\n\n"
-        << "With no command the app window opens (with --link, on that link).\n\ncommands:\n";
-    for (const Command& command : commands())
-        out << "  " << QString::fromLatin1(command.name).leftJustified(10) << command.summary << "\n";
+const QString helpCommand = QStringLiteral("help");
+
+int runHelpCommand(const QStringList& arguments, QTextStream& out) {
+    if (arguments.isEmpty())
+        out << manualAsText(programManual());
+    else if (arguments == QStringList{QStringLiteral("--roff")})
+        out << manualAsRoff(programManual(), QStringLiteral(DOREZVORN_VERSION),
+                            QStringLiteral(DOREZVORN_RELEASE_DATE));
+    else
+        throw UsageError{QStringLiteral("usage: help [--roff]")};
+    return 0;
 }
 
 } // namespace
@@ -86,7 +91,9 @@ GlobalOptions parseGlobalOptions(const QStringList& arguments) {
         else if (argument == "--language")
             options.language = parseLanguage(takeValue(arguments, index));
         else if (argument == "--help" || argument == "-h")
-            options.command = QStringLiteral("help");
+            options.command = helpCommand;
+        else if (argument == "--version")
+            options.showVersion = true;
         else if (argument.startsWith("--"))
             throw UsageError{QStringLiteral("unknown option %1").arg(argument)};
         else
@@ -119,13 +126,28 @@ bool commandOpensWindow(const QString& name) {
     return false;
 }
 
+bool onlyPrintsDocumentation(const GlobalOptions& options) {
+    return options.showVersion || options.command == helpCommand;
+}
+
 int runCommand(const GlobalOptions& options) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (options.command == "help") {
-        printHelp(out);
+    if (options.showVersion) {
+        out << "dorez-vorn " << DOREZVORN_VERSION << "\n";
         return 0;
     }
+    const auto run = [&](const QString& name, auto&& command) {
+        try {
+            return command();
+        } catch (const UsageError& error) {
+            out.flush();
+            err << "dorez-vorn " << name << ": " << error.message << "\n";
+            return 2;
+        }
+    };
+    if (options.command == helpCommand)
+        return run(helpCommand, [&] { return runHelpCommand(options.commandArguments, out); });
     for (const Command& command : commands()) {
         if (options.command == QLatin1String(command.name)) {
             CommandContext context{options.commandArguments, out, err, options.screenshotPath};
@@ -135,13 +157,7 @@ int runCommand(const GlobalOptions& options) {
                     return 1;
                 }
             }
-            try {
-                return command.run(context);
-            } catch (const UsageError& error) {
-                out.flush();
-                err << "dorez-vorn " << command.name << ": " << error.message << "\n";
-                return 2;
-            }
+            return run(options.command, [&] { return command.run(context); });
         }
     }
     err << "dorez-vorn: unknown command '" << options.command << "' (see dorez-vorn help)\n";

@@ -38,6 +38,7 @@ struct GlobalOptions {
     QString screen;                // --screen NAME: a home period or a screen over home (screenshots)
     std::optional<AppThemeManager::Appearance> appearance;  // --appearance light|dark, for this run
     QString language;              // --language CODE: the app's language for this run
+    bool showVersion = false;      // --version
     QString command;               // empty: open the app window
     QStringList commandArguments;
 };
@@ -57,6 +58,9 @@ void applyGlobalOptions(const GlobalOptions& options);
 
 // True for a subcommand that opens a window (it needs the window system).
 bool commandOpensWindow(const QString& name);
+
+// True when the run only prints the program's documentation or version (no application object needed).
+bool onlyPrintsDocumentation(const GlobalOptions& options);
 
 // Runs a subcommand and returns the process exit status.
 int runCommand(const GlobalOptions& options);

@@ -6,6 +6,7 @@
 
 namespace dv {
 
+// A subcommand as `help` and the manual page show it: `name arguments`, then the summary.
 struct Command {
     const char* name;
     const char* summary;
@@ -13,6 +14,7 @@ struct Command {
     bool opensWindow = false;
     // A health store that cannot be read stops it before it runs, with one line and status 1.
     bool readsHealthStore = false;
+    const char* arguments = "";
 };
 
 // Every subcommand, in the order `help` lists them.
@@ -31,5 +33,8 @@ int runReportCommand(CommandContext& context);
 int runInsightsCommand(CommandContext& context);
 int runHealthCommand(CommandContext& context);
 int runStoreCommand(CommandContext& context);
+
+// The keys of the settings the app stores, which `defaults` reads and writes.
+QStringList defaultsKeys();
 
 } // namespace dv

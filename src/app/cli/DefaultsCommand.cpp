@@ -1,7 +1,11 @@
+#include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
+#include "host/AppThemeManager.h"
+#include "host/OnboardingContainerViewController.h"
+#include "host/hostsettings/LanguageSettings.h"
 
 namespace dv {
 
@@ -35,6 +39,19 @@ StoredValue parseValue(const QString& type, const QString& text) {
 }
 
 } // namespace
+
+QStringList defaultsKeys() {
+    return {StoredKeys::selectedGoal,
+            StoredKeys::selectedUnit,
+            StoredKeys::appleHealthReadingEnabled,
+            StoredKeys::haptics,
+            StoredKeys::notifications,
+            StoredKeys::progressdate,
+            StoredKeys::confettiShown,
+            LanguageSettings::storedKey,
+            AppThemeManager::appearanceKey,
+            OnboardingContainerViewController::welcomeShownKey};
+}
 
 int runDefaultsCommand(CommandContext& context) {
     const QStringList& args = context.arguments;
