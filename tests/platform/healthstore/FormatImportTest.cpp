@@ -406,6 +406,17 @@ TEST(FormatRecognition, EachExportIsTakenByItsFormatWhateverItsFolderIsCalled) {
     EXPECT_EQ(storedSampleCount(fixture.databasePath()), 0);
 }
 
+TEST(FormatRecognition, AFolderNamedRelativeToTheWorkingFolderImportsItsFiles) {
+    StoreFixture fixture;
+    copyOf("fit", fixture.directory() + "/watch");
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(fixture.directory()));
+    const ImportResult result = importHealthFile(fixture.store(), QStringLiteral("watch"));
+    QDir::setCurrent(working);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_GT(result.added, 0);
+}
+
 TEST_F(FormatImport, ProgressCoversEveryFileOfAnExportAndACancelStoresNothing) {
     std::vector<std::pair<qint64, qint64>> reports;
     const ImportResult result =

@@ -77,9 +77,10 @@ private:
 
 class Folder final : public ExportContents {
 public:
-    explicit Folder(const QString& path) : root_(path) {
+    // The root is made absolute so that entries are named relative to it whatever the working folder.
+    explicit Folder(const QString& path) : root_(QFileInfo(path).absoluteFilePath()) {
         // Links to folders are not followed: an export holds its files, not a way out of it.
-        QDirIterator files(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator files(root_.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             files.next();
