@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The app as the program starts it (options, container, the window's QML), watched frame by frame.
 // Usage: app_window_probe startup|switching|animation EXPECTED.json [APP OPTIONS...]
 //

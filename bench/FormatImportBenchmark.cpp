@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing five years of each wearable and phone-service export at its own granularity, against
 // a bare parse of the same bytes: a raw FIT record walk, a JSON parse without a handler's work, a
 // plain CSV split. The data is written by scripts/make-import-fixtures --bench.

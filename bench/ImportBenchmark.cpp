@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing a health-app export against a bare parse of the same file with the same XML library.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of the program given inputs far larger than any real one: each runs as
 // `dorez-vorn import` (or `defaults read`) on a fresh profile, and the child's peak resident set
 // size is reported with its exit status. A small export gives the floor every run pays.

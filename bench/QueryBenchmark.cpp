@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Statistics queries on profiles of per-minute phone and watch samples: the merged 12-month query
 // against a naive SUM … GROUP BY over the same window, and the 7-day and one-day (hourly) queries on
 // 1, 5 and 10 years.

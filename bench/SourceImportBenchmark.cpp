@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing a wearable companion app's database and Android's health data export, each against a
 // bare SQLite SELECT of the same rows from the same file, on per-minute data of two devices.
 #include "BenchRatios.h"

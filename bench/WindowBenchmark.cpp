@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a user of the window feels, measured on generated profiles of 1, 5 and 10 years of a phone
 // and a watch: start-up to the first frame with today's steps and the week's bars against a bare
 // Qt Quick window (bare/BareWindow.qml says which modules it loads), switching periods (tap to the new bars

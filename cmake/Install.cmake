@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts under the prefix: the program, its desktop entry (the launcher and the
 # handler of dorezvorn: links in one), the icon in the hicolor theme, the AppStream metadata, the
 # manual page, the bash and zsh completions and the licences of the program and what it bundles. Translations, fonts and media are compiled into the program.

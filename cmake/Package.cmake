@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package (scripts/package): dorez-vorn_<version>_amd64.deb. The libraries the program
 # links come from dpkg-shlibdeps; what it loads only at run time is listed here: the Qt Quick modules
 # its screens import and those of Qt's own file dialog (shown where the desktop has none), the SVG

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs each input as the arguments of `add` or `report` (one argument per line, the command
 // first) on a profile that lives for the whole run. A wrong argument is a usage error that stores
 // nothing; `add` stores at most one sample and never a malformed value; `report --json` prints

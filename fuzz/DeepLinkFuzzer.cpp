@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hands each input to the app's deep links as the two texts a link arrives in: the bytes a program
 // writes to the running app's socket, and the text of `--link` or `open`. A link reaches the app's
 // routing or the umbrella only when it is one of the app's own; every other link is dropped.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads each input as the stored defaults file. A file the store cannot read is set aside whole and
 // the store starts empty; from a file it reads, every value survives the store writing the file
 // anew and reading it back, and a new value can always be stored.

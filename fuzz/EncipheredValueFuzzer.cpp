@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Deciphers each input as a stored text of the information dictionary, and enciphers it as a value.
 // Deciphering never fails loudly; a value deciphers back to itself under its key only: under
 // another key, under a malformed one, or with any one byte of its stored text changed, it does not

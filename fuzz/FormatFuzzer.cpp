@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds each input to one export reader (DOREZVORN_FUZZ_FORMAT: 1 FIT, 2 Takeout, 3 Samsung Health,
 // 4 Fitbit), as one file of the export; for the exports of several kinds of files the first byte
 // picks the kind. One store lives for the whole run: an import stores all of its samples or none,

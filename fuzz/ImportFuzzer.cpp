@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Imports each input as a file named DOREZVORN_FUZZ_INPUT_NAME (export.xml, samples.csv,
 // export.zip, a wearable companion app's database or Android's health data export, one target each) into one store that lives for the whole run: an import stores all
 // of its samples or none, stores no malformed value, and importing the same file again adds nothing.

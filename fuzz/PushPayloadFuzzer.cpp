@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decodes each input as a push payload. A payload that decodes says the same when written out and
 // decoded again; the link the notification service takes from the payload (through the variant
 // map a notification carries) is the text at "custom"."a"."deeplink" of the payload's JSON, read

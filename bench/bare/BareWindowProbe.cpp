@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline of the start-up measurement: a bare Qt Quick window. It prints its report at its
 // first frame and leaves at once (the measuring program times the report's arrival).
 #include "WindowProbe.h"

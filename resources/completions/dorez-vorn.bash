@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Bash completion of dorez-vorn: options and their values, commands, and the commands' arguments.
 
 _dorez_vorn_reply() {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/VornDynamicLinks.h"
 
 namespace dv {

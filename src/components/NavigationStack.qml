@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 import QtQuick
 
 // The app's stack of screens: a pushed screen slides in from the trailing edge and pushes the one

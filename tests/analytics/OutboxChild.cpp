@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Logs numbered events into the outbox given as the only argument, printing each number once
 // the client has accepted that event, until it is killed.
 #include "platform/analytics/AnalyticsClient.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launch sequence of the app delegate, on a real health store in the background.
 #include "LaunchSequence.h"
 #include "activity/StoredKeys.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writers killed with SIGKILL in the middle of their writes, again and again: an import, the
 // stored settings and the analytics outbox. Each writer reports how far it got before the kill.
 // After each kill the store opens, passes SQLite's integrity check, holds nothing of the killed

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A health store whose file was overwritten: the window says so, keeps the file, and starts a new
 // store only when the user asks.
 #include "app/DamagedStore.h"

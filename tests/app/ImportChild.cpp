@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Imports the file given as the second argument into the health store given as the first, as the
 // import command does. After each chunk it reads it prints "read DONE of TOTAL" and waits for a
 // line "go" on its input before it reads on, so whoever runs it can kill it in the middle of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole window in other languages, for screen readers and from the keyboard alone.
 #include "activity/Goal.h"
 #include "activity/GoalManager.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the program by the launch tests: notes every attempt to reach the network (a
 // name lookup, a connection to an internet address) in the file DOREZVORN_NETWORK_LOG names, and
 // refuses it, so nothing leaves the machine while a test watches.

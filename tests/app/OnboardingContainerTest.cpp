@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the app opens it: the host's welcome page the first time a profile opens the
 // app, the swap to the app's UI, links waiting for it, and the window's tint.
 #include "activity/UserDefaults.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `dorez-vorn report`: the JSON the home screen's loads give, in-process and as a user runs it.
 #include "app/cli/HomeReport.h"
 #include "support/ProgramRun.h"

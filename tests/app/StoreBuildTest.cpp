@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The launch as a store build makes it: this program compiles the bundle (src/host/Bundle.cpp) as
 // a release build does, so the sandbox switch of the environment decides which back-end key the
 // host gets.

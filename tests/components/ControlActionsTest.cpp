@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of control does the same whichever way it is activated: a click, the keyboard, and
 // each action it offers a screen reader.
 #include "support/ScreenHarness.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The permission state, the reading switch, the steps observer and the return to the foreground.
 #include "support/HealthFixture.h"
 

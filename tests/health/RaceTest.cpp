@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a real store cannot be made to do on cue: answer late, twice, never, or out of order.
 #include "support/HealthFixture.h"
 

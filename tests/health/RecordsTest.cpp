@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Records, totals and query windows of the health-kit manager over the real store.
 #include "support/HealthFixture.h"
 

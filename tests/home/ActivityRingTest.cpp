@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "RingPicture.h"
 #include "home/RingGeometry.h"
 #include "support/ScreenHarness.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The light and dark palettes: the desktop's colour-scheme preference through the settings
 // portal, the user's stored choice and the command line's override.
 #include "app/cli/CommandLine.h"

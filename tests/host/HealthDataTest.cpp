@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Health data window's pages over the real store: access answers, source priority, import.
 #include "support/HealthFixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Health data window loaded from its real QML, offscreen: pages, keyboard, screen reader,
 // language and the URLs that open it.
 #include "support/HealthFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host's screens reached from the app's window as a user does: the AI button opens the
 // insights sheet, the settings screen opens Language, Appearance and About; Escape and the back
 // control return.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The host's settings sections: Language (stored, applied at once and at launch) and About.
 #include "support/LanguageScope.h"
 #include "support/ProgramRun.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The AI button opens the insights sheet; the sheet loaded from its real QML, offscreen.
 #include "NewYorkMorning.h"
 #include "support/HealthFixture.h"

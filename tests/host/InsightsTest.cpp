@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The insights of the AI feature, computed from the real store on a fixed clock in New York.
 #include "NewYorkMorning.h"
 #include "support/HealthFixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stores the numbers from the first argument upwards as "selectedGoal" in the defaults file given as
 // the second, printing each number once the store has written it, until it is killed.
 #include "platform/defaults/KeyValueStore.h"

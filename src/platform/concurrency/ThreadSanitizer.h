@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // DOREZVORN_TSAN is defined in a build with the thread sanitizer (GCC's and clang's spellings).

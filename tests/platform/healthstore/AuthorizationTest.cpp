@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Read access per type, the request through the prompter, and a store that cannot be opened.
 #include "HealthStoreTestSupport.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The folder watch: catching up at start, new files while watching, a file still being written,
 // each file version reported once, and the command line's `import --watch`.
 #include "platform/healthstore/import/FolderWatch.h"

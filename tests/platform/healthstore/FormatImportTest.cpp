@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing what wearables and phone services export: per-day totals the files imply, sources,
 // idempotence, and one clear error with an unchanged store for damaged files. The fixtures are
 // written by scripts/make-import-fixtures.

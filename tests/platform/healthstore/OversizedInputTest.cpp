@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs far larger than any real one: refused with one error before they fill memory, or read as
 // a stream. How much memory each takes is measured by bench/LimitsBenchmark.cpp.
 #include "HealthStoreTestSupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Importing the wearable companion app's database and the Android health data store's export:
 // recognition by content, sources and their kinds, the user's days, and refusal of damaged files.
 #include "HealthStoreTestSupport.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The merged cumulative sum of a statistics-collection query: which sample counts where.
 #include "HealthStoreTestSupport.h"
 

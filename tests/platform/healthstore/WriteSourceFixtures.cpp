@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the source fixtures into a folder: write_source_fixtures DIR
 #include "support/SourceFixtures.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens the health store given as the only argument, adds samples to one write transaction, as
 // an import does, prints "written" once they are in it, and waits without committing until it
 // is killed (or its input ends).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CSV samples, one per row, with a header row naming the columns (in any order):
 //
 //   type          steps, distance or energy (or the platform's identifier)          required

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The health-app export: <HealthData> holding <Record> elements, read with expat as a stream.
 #include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/ImportSupport.h"

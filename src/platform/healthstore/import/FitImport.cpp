@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FIT monitoring files as wearables store them: a header, definition and data messages, and a CRC.
 // Steps are the cycles of the walking and running activity types (distance likewise): each
 // monitoring message carries the total of its activity type since the day began at local

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Fitbit account export: per-minute steps as JSON arrays (steps-YYYY-MM-DD.json, each about a
 // month) or, in newer exports, CSVs of timestamp and steps. The JSON times carry no zone: they are
 // the wall-clock times of the zone in the account's profile (Profile.csv), so they are read in that

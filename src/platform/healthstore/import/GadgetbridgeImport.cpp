@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The database a wearable companion app exports: one table per device family whose name ends in
 // ACTIVITY_SAMPLE, a row per device and sample interval (TIMESTAMP in Unix seconds, DEVICE_ID,
 // STEPS in that interval; some add DISTANCE_CM and ACTIVE_CALORIES), and a DEVICE table naming

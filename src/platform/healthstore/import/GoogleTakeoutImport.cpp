@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Google Takeout's Fit folder holds the same steps up to three times: the app's merged data
 // points as JSON (nanoseconds UTC), a CSV per day of quarter-hour rows (local times with their
 // offsets, the date in the file's name) and one summary CSV of daily rows (local dates). Only the

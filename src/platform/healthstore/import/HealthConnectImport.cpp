@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The copy of its database that Android's health data store exports (in a zip). Records hold
 // start_time and end_time in epoch milliseconds (UTC), the writing app (app_info_id) and device
 // (device_info_id); steps_record_table has a count, distance_record_table metres,

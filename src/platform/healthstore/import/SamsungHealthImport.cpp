@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Samsung Health's export is a folder of CSVs, each with a line naming its data type before the
 // header. Steps live twice: as intervals per device (step_count, UTC times with the zone's offset
 // beside them) and as daily totals (step_daily_trend), per device and once more for all devices
