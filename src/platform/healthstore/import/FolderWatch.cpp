@@ -123,7 +123,9 @@ void FolderWatch::startNext() {
             emit idle();
         return;
     }
-    auto [relativePath, version] = queue_.front();
+    // Named copies rather than a structured binding: the lambdas below capture them.
+    const QString relativePath = queue_.front().first;
+    const Version version = queue_.front().second;
     queue_.pop_front();
     const QString path = QDir(folder_).filePath(relativePath);
     job_ = std::make_shared<Job>();
