@@ -66,7 +66,8 @@ TEST(ManualTest, VersionAndManualPageSourceNeedNoProfile) {
 }
 
 TEST(ManualTest, EveryDocumentedOptionIsOneTheCommandLineTakes) {
-    for (const ManualItem& option : section(programManual(), "Options").items) {
+    const Manual manual = programManual();  // held: the loop reads into it
+    for (const ManualItem& option : section(manual, "Options").items) {
         // "--help, -h" is two spellings; "--profile DIR" one with its value.
         for (const QString& form : option.term.split(", ")) {
             QStringList arguments{"dorez-vorn", form.section(' ', 0, 0)};
