@@ -17,6 +17,7 @@
 #include "WindowProbe.h"
 
 #include "app/AppWindow.h"
+#include "app/CompositionRoot.h"
 #include "app/cli/CommandLine.h"
 #include "home/HomeViewModel.h"
 
@@ -28,12 +29,11 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 #include <unistd.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 namespace {
 
@@ -339,6 +339,7 @@ private:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    fillInjectedValues();
     if (argc < 3) {
         std::fprintf(stderr, "usage: app_window_probe startup|switching|animation EXPECTED.json [APP OPTIONS...]\n");
         return 2;

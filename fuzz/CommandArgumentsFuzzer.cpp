@@ -8,6 +8,7 @@
 // one JSON object.
 #include "FuzzSupport.h"
 
+#include "app/CompositionRoot.h"
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
 #include "platform/calendar/Calendar.h"
@@ -46,6 +47,7 @@ struct Profile {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication app(*argc, *argv);
+    dv::fillInjectedValues();
     return 0;
 }
 

@@ -12,7 +12,7 @@
 #include "LinkProperties.h"
 
 #include "notifications/PushMessage.h"
-#include "notifications/PushNotificationService.h"
+#include "app/PushNotificationService.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

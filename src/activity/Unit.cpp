@@ -4,7 +4,7 @@
 
 #include "activity/Unit.h"
 
-#include "host/L10n.h"
+#include "ui/L10n.h"
 
 namespace dv {
 

@@ -5,7 +5,7 @@
 #include "activity/UserDefaults.h"
 
 #include "activity/StoredKeys.h"
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 
 namespace dv {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "analytics/AnalyticsProtocol.h"
-#include "host/VornUserManagerAnalyticsProtocol.h"
+#include "analytics/VornUserManagerAnalyticsProtocol.h"
 
 #include <memory>
 

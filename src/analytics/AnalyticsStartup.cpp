@@ -6,8 +6,8 @@
 
 #include "analytics/FirebaseAnalyticsReporter.h"
 #include "container/InjectedValues.h"
-#include "host/VornDatabase.h"
-#include "host/VornInjectedValues.h"
+#include "analytics/VornDatabase.h"
+#include "analytics/VornInjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/concurrency/Tasks.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "container/Injected.h"
-#include "host/FirebaseAnalyticsAdapterReporting.h"
+#include "analytics/FirebaseAnalyticsAdapterReporting.h"
 
 namespace dv {
 

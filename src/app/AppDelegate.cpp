@@ -15,7 +15,7 @@
 #include "host/Bundle.h"
 #include "host/VornUserManager.h"
 #include "host/hostsettings/LanguageSettings.h"
-#include "notifications/PushNotificationService.h"
+#include "app/PushNotificationService.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "platform/notifications/UserNotificationCenter.h"

@@ -6,7 +6,7 @@
 
 #include "app/AppWindow.h"
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
+#include "ui/L10n.h"
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/sqlite/Sqlite.h"

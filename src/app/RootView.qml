@@ -14,12 +14,12 @@ Item {
     // Screen name -> page file. Every page has `required property <ViewModel> vm`. A page's QML is
     // read on its first push, so none of it delays the first screen.
     readonly property var screens: ({
-        "SettingsView": Qt.resolvedUrl("../host/SettingsView.qml"),
-        "EditGoalView": Qt.resolvedUrl("../settings/EditGoalView.qml"),
-        "EditUnitView": Qt.resolvedUrl("../settings/EditUnitView.qml"),
-        "InsightsSheet": Qt.resolvedUrl("../host/insights/InsightsSheet.qml"),
-        "HostChoiceView": Qt.resolvedUrl("../host/hostsettings/HostChoiceView.qml"),
-        "AboutView": Qt.resolvedUrl("../host/hostsettings/AboutView.qml")
+        "SettingsView": Qt.resolvedUrl("../Host/host/SettingsView.qml"),
+        "EditGoalView": Qt.resolvedUrl("../Features/settings/EditGoalView.qml"),
+        "EditUnitView": Qt.resolvedUrl("../Features/settings/EditUnitView.qml"),
+        "InsightsSheet": Qt.resolvedUrl("../Features/insights/InsightsSheet.qml"),
+        "HostChoiceView": Qt.resolvedUrl("../Host/host/hostsettings/HostChoiceView.qml"),
+        "AboutView": Qt.resolvedUrl("../Host/host/hostsettings/AboutView.qml")
     })
     // Where the home screen starts (see InitialView).
     property int homePeriod: -1

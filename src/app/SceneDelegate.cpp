@@ -7,9 +7,9 @@
 #include "app/DeepLinkManager.h"
 #include "app/VORNManager.h"
 #include "container/InjectedValues.h"
-#include "host/AppThemeManager.h"
+#include "ui/AppThemeManager.h"
 #include "host/OnboardingContainerViewController.h"
-#include "notifications/PushNotificationService.h"
+#include "app/PushNotificationService.h"
 #include "platform/application/Application.h"
 
 #include <QQmlProperty>

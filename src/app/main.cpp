@@ -3,18 +3,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppWindow.h"
+#include "app/CompositionRoot.h"
 #include "app/cli/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 int main(int argc, char* argv[]) {
+    dv::fillInjectedValues();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

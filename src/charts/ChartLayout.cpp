@@ -5,7 +5,7 @@
 #include "charts/ChartLayout.h"
 
 #include "charts/ChartMath.h"
-#include "platform/qml/VariantList.h"
+#include "ui/VariantList.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Domain
 
 // The step history as bars on the goal's scale with the value axis' three lines on the leading
 // side and the category labels below; everything drawn comes from the model's chart layout.

@@ -8,9 +8,9 @@
 #include "charts/ChartContent.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 #include "platform/clock/Clock.h"
-#include "platform/qml/VariantList.h"
+#include "ui/VariantList.h"
 
 namespace dv {
 

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Domain
 
 // The period selector: one segment per category, the chosen one raised. Tab reaches the control,
 // the arrow keys move the choice, a tap or a screen reader's press picks a segment.

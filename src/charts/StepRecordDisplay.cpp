@@ -6,7 +6,7 @@
 
 #include "activity/UserDefaults.h"
 #include "charts/ChartMath.h"
-#include "host/L10n.h"
+#include "ui/L10n.h"
 
 #include <QLocale>
 #include <cmath>

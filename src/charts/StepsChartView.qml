@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Domain
 
 // The chart card: the bar chart of the period, or the empty state without data.
 LocalizedContainer {

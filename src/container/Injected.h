@@ -7,18 +7,27 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 namespace dv {
 
-// The process-wide backing of one container member: created on its first read, exactly once
-// even under concurrent first reads, and replaceable afterwards (test doubles).
+// The process-wide backing of one container member: made by the factory the composition root
+// provides, on its first read, exactly once even under concurrent first reads, and replaceable
+// afterwards (test doubles).
 template <typename T>
 class InjectedMember {
 public:
     using Factory = std::function<std::shared_ptr<T>()>;
 
+    InjectedMember() = default;
     explicit InjectedMember(Factory factory) : factory_(std::move(factory)) {}
+
+    // The composition root says how the member is made; nothing is made until it is read.
+    void provide(Factory factory) {
+        std::lock_guard creating(creation_);
+        factory_ = std::move(factory);
+    }
 
     std::shared_ptr<T> get() {
         if (auto value = current())
@@ -28,6 +37,8 @@ public:
         std::lock_guard creating(creation_);
         if (auto value = current())
             return value;
+        if (!factory_)
+            throw std::logic_error("a container member was read before the composition root provided it");
         auto made = factory_();
         std::lock_guard lock(mutex_);
         if (!value_)

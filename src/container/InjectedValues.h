@@ -10,6 +10,7 @@ namespace dv {
 
 class Clock;
 class Profile;
+class KeyValueStore;
 class UserDefaults;
 class GoalManaging;
 class GoalObserving;
@@ -34,7 +35,8 @@ class AIFeatureOpening;
 class VornUserManager;
 class VORNManager;
 
-// The registry of long-lived services. Each member is created on its first read and then lives
+// The registry of long-lived services, filled by the composition root (app/CompositionRoot.h):
+// it provides each member's factory, and the member is made on its first read and then lives
 // for the process; a derived member takes its base member's object on its own first read, so
 // one object can serve in several roles. Replacing a member changes what every consumer sees at
 // its next access.
@@ -44,6 +46,7 @@ struct InjectedValues {
     static InjectedMember<Clock>& clock();
     // The standard user-defaults store of the profile.
     static InjectedMember<UserDefaults>& userDefaults();
+    static InjectedMember<KeyValueStore>& keyValueStore();  // derived: the userDefaults object
 
     static InjectedMember<GoalManaging>& goalManager();
     static InjectedMember<GoalObserving>& goalObserver();  // derived: the goalManager object

@@ -11,7 +11,7 @@
 #include "analytics/AnalyticsProtocol.h"
 #include "analytics/DailyStepCount.h"
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
+#include "ui/L10n.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"

@@ -5,8 +5,8 @@
 #include "home/HomePresentation.h"
 
 #include "charts/StepRecordDisplay.h"
-#include "components/SymbolImages.h"
-#include "host/L10n.h"
+#include "ui/components/SymbolImages.h"
+#include "ui/L10n.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/identity/NewIdentifier.h"
 

@@ -8,7 +8,7 @@
 #include "activity/StepRecord.h"
 #include "activity/Unit.h"
 #include "charts/ProgressPalette.h"
-#include "components/SummaryItem.h"
+#include "ui/components/SummaryItem.h"
 
 #include <QList>
 #include <QString>

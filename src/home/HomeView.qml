@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Domain
+import DorezVorn.Features
 
 // The main screen: today's steps in the activity ring with the goal beneath, the celebration
 // burst, the period selector, the period's summary and its chart.

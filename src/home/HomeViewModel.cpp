@@ -14,13 +14,13 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
-#include "host/insights/VornAIFeature.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
+#include "insights/VornAIFeature.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
-#include "platform/qml/VariantList.h"
+#include "ui/VariantList.h"
 #include "settings/EditGoalViewModel.h"
 
 namespace dv {

@@ -9,7 +9,7 @@
 #include "activity/Unit.h"
 #include "charts/HistoryChartViewModel.h"
 #include "settings/EditGoalViewModel.h"
-#include "components/SummaryItem.h"
+#include "ui/components/SummaryItem.h"
 #include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
 

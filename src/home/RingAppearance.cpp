@@ -4,8 +4,8 @@
 
 #include "home/RingAppearance.h"
 
-#include "home/RingGeometry.h"
-#include "host/AppThemeManager.h"
+#include "ui/components/RingGeometry.h"
+#include "ui/AppThemeManager.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Host
 
 // The host's container of the window's content: its welcome page the first time a profile opens
 // the app, then the app's UI for good.

@@ -6,8 +6,8 @@
 
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "host/VornUserManager.h"
 
 #include <QJSEngine>

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Host
 
 // The settings screen: every section the apps contribute, rows with their icons, switches and
 // disclosure rows. A switch shows the state read back from its owner after the toggle, and the

@@ -5,11 +5,11 @@
 #include "host/VornAppsSettings.h"
 
 #include "container/InjectedValues.h"
-#include "host/AppThemeManager.h"
-#include "host/LocalizationManager.h"
-#include "host/ScreenNavigation.h"
+#include "ui/AppThemeManager.h"
+#include "ui/LocalizationManager.h"
+#include "ui/ScreenNavigation.h"
 #include "host/hostsettings/HostSettingsSections.h"
-#include "platform/qml/VariantList.h"
+#include "ui/VariantList.h"
 
 #include <QPointer>
 #include <algorithm>

@@ -4,7 +4,8 @@
 
 import QtQuick
 import QtQuick.Shapes
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Host
 
 // The host's first-run page: the app's name, what it does, and a button to go on.
 FocusScope {

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Features
 
 // The health-access sheet over the whole window, made while the health store asks (and dropped
 // once answered): a switch per type, "Turn On All", "Allow" and "Don't Allow". It takes the

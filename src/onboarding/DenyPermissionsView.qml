@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Features
 
 // Motion and fitness data is needed: the explanation, a picture of the app's settings page and
 // "Allow", which opens that page.

@@ -5,11 +5,11 @@
 #include "onboarding/DenyPermissionsViewModel.h"
 
 #include "analytics/AnalyticsProtocol.h"
-#include "components/BundledResources.h"
+#include "ui/components/BundledResources.h"
 #include "container/InjectedValues.h"
-#include "host/AppThemeManager.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
+#include "ui/AppThemeManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 
 namespace dv {
 

@@ -5,8 +5,8 @@
 #include "onboarding/HealthAccessSheet.h"
 
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "platform/concurrency/Tasks.h"
 
 #include <QJSEngine>

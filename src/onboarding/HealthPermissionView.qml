@@ -4,7 +4,8 @@
 
 import QtQuick
 import QtMultimedia
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Features
 
 // Why step data is needed, the looping tutorial, "Proceed" to ask for access and a cancel that
 // goes on without it.

@@ -4,11 +4,11 @@
 
 #include "onboarding/HealthPermissionViewModel.h"
 
-#include "components/BundledResources.h"
+#include "ui/components/BundledResources.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 
 namespace dv {
 

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Features
 
 // The root content: the health permission screen in its own navigation container, the denied
 // screen, or the home screen, by the view model's state.

@@ -5,7 +5,8 @@
 import QtQuick
 import QtQuick.Shapes
 import QtMultimedia
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Features
 
 // The looping tutorial in its rounded frame. Without a video back end, or when the video cannot
 // play, the frame stays with a still picture and nothing else changes.

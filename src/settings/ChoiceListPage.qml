@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Features
 
 // An editor that offers a fixed list of choices: one row per choice with the check on the
 // current one. Choosing applies it, and the screen closes once its view model says so.

@@ -4,8 +4,8 @@
 
 #include "settings/ChoiceListViewModel.h"
 
-#include "host/LocalizationManager.h"
-#include "platform/qml/VariantList.h"
+#include "ui/LocalizationManager.h"
+#include "ui/VariantList.h"
 
 namespace dv {
 

@@ -7,7 +7,7 @@
 #include "activity/GoalManager.h"
 #include "analytics/AnalyticsProtocol.h"
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
+#include "ui/L10n.h"
 #include "platform/calendar/NumberFormatting.h"
 
 namespace dv {

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Features
 
 // The unit editor: imperial and metric.
 ChoiceListPage {

@@ -6,7 +6,7 @@
 
 #include "activity/UnitManager.h"
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
+#include "ui/L10n.h"
 
 namespace dv {
 

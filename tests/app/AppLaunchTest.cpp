@@ -15,7 +15,7 @@
 #include "host/Bundle.h"
 #include "host/EncryptionManager.h"
 #include "host/VornUserManager.h"
-#include "notifications/PushNotificationService.h"
+#include "app/PushNotificationService.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/application/Application.h"
 #include "support/HealthFixture.h"

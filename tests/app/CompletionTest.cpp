@@ -5,7 +5,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "app/cli/Manual.h"
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "activity/GoalManager.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "host/Fonts.h"
-#include "host/LocalizationManager.h"
+#include "ui/Fonts.h"
+#include "ui/LocalizationManager.h"
 #include "host/OnboardingContainerViewController.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "support/HealthFixture.h"
@@ -21,11 +21,10 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <map>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 namespace dv {
 namespace {

@@ -9,8 +9,8 @@
 #include "app/DeepLinkManager.h"
 #include "app/SceneDelegate.h"
 #include "app/VORNManager.h"
-#include "host/AppThemeManager.h"
-#include "host/Fonts.h"
+#include "ui/AppThemeManager.h"
+#include "ui/Fonts.h"
 #include "host/OnboardingContainerViewController.h"
 #include "host/VornUserManager.h"
 #include "platform/application/Application.h"
@@ -25,11 +25,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 namespace dv {
 namespace {

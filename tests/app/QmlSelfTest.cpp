@@ -5,7 +5,7 @@
 #include "app/AppWindow.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "host/Fonts.h"
+#include "ui/Fonts.h"
 #include "host/OnboardingContainerViewController.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
@@ -17,11 +17,10 @@
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 using namespace dv;
 

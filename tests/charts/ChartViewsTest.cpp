@@ -11,11 +11,10 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
 // The app's QML module is a static plugin.
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 using namespace dv;
 using test::HealthFixture;

@@ -4,7 +4,7 @@
 
 #include "charts/StepRecordDisplay.h"
 
-#include "host/L10n.h"
+#include "ui/L10n.h"
 #include "support/LanguageScope.h"
 #include "support/QtPrinters.h"
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "charts/BarChart.h"
-#include "components/SummaryItem.h"
-#include "components/SymbolImages.h"
+#include "ui/components/SummaryItem.h"
+#include "ui/components/SymbolImages.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>

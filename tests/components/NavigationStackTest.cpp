@@ -9,10 +9,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 using namespace dv;
 using dv::test::waitUntil;

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RingPicture.h"
-#include "home/RingGeometry.h"
+#include "ui/components/RingGeometry.h"
 #include "support/ScreenHarness.h"
 #include "support/TestProfile.h"
 

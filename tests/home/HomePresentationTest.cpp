@@ -4,7 +4,7 @@
 
 #include "home/HomePresentation.h"
 
-#include "components/SymbolImages.h"
+#include "ui/components/SymbolImages.h"
 #include "support/LanguageScope.h"
 #include "support/QtPrinters.h"
 

@@ -8,8 +8,8 @@
 #include "charts/HistoryChartViewModel.h"
 #include "container/InjectedValues.h"
 #include "home/HomeViewModel.h"
-#include "host/AppThemeManager.h"
-#include "host/ScreenNavigation.h"
+#include "ui/AppThemeManager.h"
+#include "ui/ScreenNavigation.h"
 #include "platform/application/Application.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/HealthFixture.h"
@@ -20,12 +20,11 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 #include <gtest/gtest.h>
 
 // The app's QML module is a static plugin.
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 using namespace dv;
 using test::HealthFixture;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "home/RingGeometry.h"
+#include "ui/components/RingGeometry.h"
 
 #include "support/QtPrinters.h"
 

@@ -8,7 +8,7 @@
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "home/RingAppearance.h"
-#include "host/AppThemeManager.h"
+#include "ui/AppThemeManager.h"
 #include "platform/appearance/ColorSchemePortal.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestProfile.h"

@@ -5,9 +5,9 @@
 // The Health data window's pages over the real store: access answers, source priority, import.
 #include "support/HealthFixture.h"
 
-#include "host/healthdata/HealthAccessViewModel.h"
-#include "host/healthdata/HealthImportViewModel.h"
-#include "host/healthdata/HealthSourcesViewModel.h"
+#include "healthdata/HealthAccessViewModel.h"
+#include "healthdata/HealthImportViewModel.h"
+#include "healthdata/HealthSourcesViewModel.h"
 #include "platform/application/Application.h"
 
 #include <QDir>

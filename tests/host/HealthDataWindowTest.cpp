@@ -8,12 +8,12 @@
 #include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
 
-#include "host/Fonts.h"
-#include "host/healthdata/HealthAccessViewModel.h"
-#include "host/healthdata/HealthDataWindow.h"
-#include "host/healthdata/HealthDataWindowModel.h"
-#include "host/healthdata/HealthImportViewModel.h"
-#include "host/healthdata/HealthSourcesViewModel.h"
+#include "ui/Fonts.h"
+#include "healthdata/HealthAccessViewModel.h"
+#include "healthdata/HealthDataWindow.h"
+#include "healthdata/HealthDataWindowModel.h"
+#include "healthdata/HealthImportViewModel.h"
+#include "healthdata/HealthSourcesViewModel.h"
 #include "platform/application/Application.h"
 
 #include <QAccessible>
@@ -29,11 +29,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 namespace dv {
 namespace {

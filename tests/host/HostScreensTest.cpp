@@ -10,7 +10,7 @@
 #include "support/ScreenHarness.h"
 
 #include "activity/UserDefaults.h"
-#include "host/AppThemeManager.h"
+#include "ui/AppThemeManager.h"
 #include "host/OnboardingContainerViewController.h"
 
 #include <QQuickItem>

@@ -4,11 +4,11 @@
 
 #include "activity/Goal.h"
 #include "activity/UserDefaults.h"
-#include "host/AppThemeManager.h"
-#include "host/Fonts.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
-#include "host/VornStyle.h"
+#include "ui/AppThemeManager.h"
+#include "ui/Fonts.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
+#include "ui/VornStyle.h"
 #include "support/TestProfile.h"
 
 #include <QFontInfo>

@@ -10,9 +10,9 @@
 
 #include "activity/GoalManager.h"
 #include "home/HomeViewModel.h"
-#include "host/Fonts.h"
-#include "host/ScreenNavigation.h"
-#include "host/insights/InsightsViewModel.h"
+#include "ui/Fonts.h"
+#include "ui/ScreenNavigation.h"
+#include "insights/InsightsViewModel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -88,7 +88,7 @@ TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
     ASSERT_TRUE(waitUntil([&] { return !model.loading(); }));
     QQuickWindow window;
     window.resize(390, 844);
-    QQmlComponent component(&engine, QUrl("qrc:/qt-project.org/imports/DorezVorn/host/insights/InsightsSheet.qml"));
+    QQmlComponent component(&engine, QUrl("qrc:/qt-project.org/imports/DorezVorn/Features/insights/InsightsSheet.qml"));
     std::unique_ptr<QObject> object(component.createWithInitialProperties({{"vm", QVariant::fromValue(&model)}}));
     auto* sheet = qobject_cast<QQuickItem*>(object.get());
     ASSERT_NE(sheet, nullptr) << qPrintable(component.errorString());

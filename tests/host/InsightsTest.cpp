@@ -11,8 +11,8 @@
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
 #include "container/InjectedValues.h"
-#include "host/insights/InsightAnswers.h"
-#include "host/insights/InsightsLoader.h"
+#include "insights/InsightAnswers.h"
+#include "insights/InsightsLoader.h"
 #include "platform/clock/Clock.h"
 #include "platform/profile/Profile.h"
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "support/LanguageScope.h"
 #include "support/ProgramRun.h"
 

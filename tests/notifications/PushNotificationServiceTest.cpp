@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "notifications/PushNotificationService.h"
+#include "app/PushNotificationService.h"
 
 #include "notifications/PushMessage.h"
 #include "platform/application/Application.h"

@@ -4,8 +4,8 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "container/InjectedValues.h"
-#include "host/AppThemeManager.h"
-#include "host/VornStyle.h"
+#include "ui/AppThemeManager.h"
+#include "ui/VornStyle.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"

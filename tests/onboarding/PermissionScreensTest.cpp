@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "components/BundledResources.h"
+#include "ui/components/BundledResources.h"
 #include "container/InjectedValues.h"
 #include "onboarding/DenyPermissionsViewModel.h"
 #include "onboarding/HealthPermissionViewModel.h"

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "container/InjectedValues.h"
-#include "host/ScreenNavigation.h"
+#include "ui/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
 #include "platform/application/Application.h"
 #include "support/FakeHealthPermission.h"
@@ -12,10 +12,9 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 namespace dv {
 namespace {

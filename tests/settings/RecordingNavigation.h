@@ -5,7 +5,7 @@
 #pragma once
 
 #include "container/InjectedValues.h"
-#include "host/ScreenNavigation.h"
+#include "ui/ScreenNavigation.h"
 
 #include <QStringList>
 #include <memory>

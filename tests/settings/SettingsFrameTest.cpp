@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RecordingNavigation.h"
-#include "host/ScreenNavigation.h"
+#include "ui/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
 #include "support/TestProfile.h"
 

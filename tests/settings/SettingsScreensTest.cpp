@@ -6,8 +6,8 @@
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "host/AppThemeManager.h"
-#include "host/ScreenNavigation.h"
+#include "ui/AppThemeManager.h"
+#include "ui/ScreenNavigation.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
 #include "support/LoggedEvents.h"
@@ -18,11 +18,10 @@
 #include <QAccessibleActionInterface>
 #include <QDir>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 #include <functional>
 #include <gtest/gtest.h>
 
-Q_IMPORT_QML_PLUGIN(DorezVornPlugin)
+#include "app/QmlPlugins.h"
 
 namespace dv {
 namespace {

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 
 #include <QString>
 

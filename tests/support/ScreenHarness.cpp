@@ -6,7 +6,7 @@
 
 #include "app/AppWindow.h"
 #include "app/SceneDelegate.h"
-#include "host/Fonts.h"
+#include "ui/Fonts.h"
 #include "support/TestProfile.h"
 
 #include <QAccessibleActionInterface>

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs the GoogleTest suite inside a Qt application, so queued deliveries and windows work.
+#include "app/CompositionRoot.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    dv::fillInjectedValues();
     return RUN_ALL_TESTS();
 }

@@ -8,7 +8,7 @@
 #include "app/cli/Commands.h"
 #include "app/cli/Manual.h"
 #include "container/InjectedValues.h"
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "host/AppThemeManager.h"
+#include "ui/AppThemeManager.h"
 
 #include <QDateTime>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
-#include "host/AppThemeManager.h"
+#include "ui/AppThemeManager.h"
 #include "host/OnboardingContainerViewController.h"
 #include "host/hostsettings/LanguageSettings.h"
 

@@ -4,8 +4,8 @@
 
 #include "app/AppWindow.h"
 #include "app/cli/Commands.h"
-#include "host/Fonts.h"
-#include "host/healthdata/HealthDataWindow.h"
+#include "ui/Fonts.h"
+#include "healthdata/HealthDataWindow.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

@@ -7,8 +7,8 @@
 #include "app/cli/OrderedJson.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
-#include "host/insights/InsightAnswers.h"
-#include "host/insights/InsightsLoader.h"
+#include "insights/InsightAnswers.h"
+#include "insights/InsightsLoader.h"
 
 namespace dv {
 

@@ -5,7 +5,7 @@
 #include "app/cli/Manual.h"
 
 #include "app/cli/Commands.h"
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 
 #include <QRegularExpression>
 #include <map>

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Host
 
 // About: version, profile folder, and the licences of what the app bundles.
 ScreenPage {

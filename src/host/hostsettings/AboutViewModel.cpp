@@ -5,10 +5,10 @@
 #include "host/hostsettings/AboutViewModel.h"
 
 #include "container/InjectedValues.h"
-#include "host/L10n.h"
-#include "host/LocalizationManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "platform/profile/Profile.h"
-#include "platform/qml/VariantList.h"
+#include "ui/VariantList.h"
 
 #include <QDir>
 #include <QFile>

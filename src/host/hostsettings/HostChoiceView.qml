@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 import QtQuick
-import DorezVorn
+import DorezVorn.Ui
+import DorezVorn.Host
 
 // One host setting (Language, Appearance): a row per option with the check on the chosen one.
 ScreenPage {

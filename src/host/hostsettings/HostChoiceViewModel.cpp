@@ -4,8 +4,8 @@
 
 #include "host/hostsettings/HostChoiceViewModel.h"
 
-#include "host/LocalizationManager.h"
-#include "platform/qml/VariantList.h"
+#include "ui/LocalizationManager.h"
+#include "ui/VariantList.h"
 
 namespace dv {
 

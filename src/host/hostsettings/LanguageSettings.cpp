@@ -6,7 +6,7 @@
 
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "host/LocalizationManager.h"
+#include "ui/LocalizationManager.h"
 
 #include <QLocale>
 

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "healthdata/HealthDataWindowModel.h"
+
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
+#include "healthdata/HealthAccessViewModel.h"
+#include "healthdata/HealthImportViewModel.h"
+#include "healthdata/HealthSourcesViewModel.h"
+
+namespace dv {
+
+HealthDataWindowModel::HealthDataWindowModel(int page, QObject* parent)
+    : QObject(parent), access_(new HealthAccessViewModel(this)), sources_(new HealthSourcesViewModel(this)),
+      importer_(new HealthImportViewModel(this)) {
+    setCurrentPage(page);
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+            &HealthDataWindowModel::textsChanged);
+}
+
+QString HealthDataWindowModel::title() const {
+    return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Health data"));
+}
+
+QStringList HealthDataWindowModel::pageTitles() const {
+    return {access_->title(), sources_->title(), importer_->title()};
+}
+
+void HealthDataWindowModel::setCurrentPage(int page) {
+    if (page == currentPage_ || page < 0 || page > 2)
+        return;
+    currentPage_ = page;
+    emit currentPageChanged();
+}
+
+} // namespace dv

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "insights/VornAIFeature.h"
+
+#include "container/InjectedValues.h"
+#include "ui/ScreenNavigation.h"
+#include "insights/InsightsViewModel.h"
+
+namespace dv {
+
+void VornAIFeature::openAIFeature() {
+    InjectedValues::navigation().get()->push(QStringLiteral("InsightsSheet"), std::make_unique<InsightsViewModel>());
+}
+
+} // namespace dv

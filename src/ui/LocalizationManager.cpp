@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/LocalizationManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QLocale>
+
+namespace dv {
+
+LocalizationManager& LocalizationManager::shared() {
+    static auto* manager = new LocalizationManager();  // lives for the process
+    return *manager;
+}
+
+LocalizationManager* LocalizationManager::create(QQmlEngine* engine, QJSEngine*) {
+    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
+    // The engine's qsTranslate texts follow the language as the C++ ones do.
+    connect(&shared(), &LocalizationManager::languageChanged, engine, &QQmlEngine::retranslate);
+    return &shared();
+}
+
+LocalizationManager::LocalizationManager() {
+    // Follows the system language at start-up.
+    setLanguage(QLocale().name().section('_', 0, 0));
+}
+
+QStringList LocalizationManager::shippedLanguages() {
+    QStringList languages{QStringLiteral("en")};
+    for (const QString& file :
+         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("dorezvorn_*.qm")}, QDir::Files)) {
+        const QString code = file.section('_', 1).section('.', 0, 0);
+        if (!languages.contains(code))
+            languages.append(code);
+    }
+    return languages;
+}
+
+bool LocalizationManager::isRightToLeft() const {
+    return QLocale(languageCode_).textDirection() == Qt::RightToLeft;
+}
+
+void LocalizationManager::setLanguage(const QString& code) {
+    const QString language = shippedLanguages().contains(code) ? code : QStringLiteral("en");
+    if (language == languageCode_ && translator_)
+        return;
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral(":/i18n/dorezvorn_%1.qm").arg(language)) &&
+        QCoreApplication::installTranslator(translator.get()))
+        translator_ = std::move(translator);
+    languageCode_ = language;
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        app->setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    emit languageChanged();
+}
+
+void LocalizationManager::overrideLanguage(const QString& code) {
+    languageOverride_ = code;
+    setLanguage(code);
+}
+
+} // namespace dv

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Dorez Vorn developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+import QtQuick
+import DorezVorn.Ui
+
+// A grouped section of a list: an optional header, the rows on the cell background with
+// separators between them, an optional footer.
+Column {
+    id: section
+
+    property string header
+    property string footer
+    default property alias rows: rowColumn.data
+
+    width: parent ? parent.width : implicitWidth
+    spacing: 6
+
+    Text {
+        visible: section.header.length > 0
+        x: 16
+        width: parent.width - 32
+        text: section.header
+        color: Theme.secondaryText
+        font: Fonts.vornSubheadlineRegular
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Rectangle {
+        width: parent.width
+        height: rowColumn.implicitHeight
+        radius: 10
+        color: Theme.cellBackground
+        clip: true
+
+        Column {
+            id: rowColumn
+            width: parent.width
+        }
+    }
+
+    Text {
+        visible: section.footer.length > 0
+        x: 16
+        width: parent.width - 32
+        text: section.footer
+        color: Theme.secondaryText
+        font: Fonts.vornSubheadlineRegular
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}
