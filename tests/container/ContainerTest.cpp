@@ -5,6 +5,7 @@
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
 #include "container/InjectedValues.h"
+#include "platform/defaults/KeyValueStore.h"
 #include "support/TestProfile.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,26 @@ TEST(Container, DerivedMemberSharesTheBaseObject) {
     const Injected<UnitObserving> unitObserver(&InjectedValues::unitObserver);
     const Injected<UnitManaging> unitManager(&InjectedValues::unitManager);
     EXPECT_EQ(unitObserver.get().get(), static_cast<UnitObserving*>(unitManager.get().get()));
+}
+
+TEST(Container, TheKeyValueStoreIsTheUserDefaultsObject) {
+    test::TestProfile profile;
+    InjectedValues::keyValueStore().get()->set("appearance", QStringLiteral("dark"));
+    EXPECT_EQ(InjectedValues::keyValueStore().get().get(),
+              static_cast<KeyValueStore*>(InjectedValues::userDefaults().get().get()));
+    EXPECT_EQ(InjectedValues::userDefaults().get()->string("appearance"), QStringLiteral("dark"));
+}
+
+TEST(Container, AResetForgetsWhatWasMadeAndKeepsTheRecipes) {
+    std::shared_ptr<GoalManaging> before;
+    {
+        test::TestProfile profile;
+        before = InjectedValues::goalManager().get();
+    }
+    test::TestProfile profile;
+    const auto after = InjectedValues::goalManager().get();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before) << "nothing survives from one test to the next";
 }
 
 TEST(Container, MembersAreCreatedOnFirstReadOnly) {
@@ -60,6 +81,13 @@ TEST(Container, ReplacingBeforeFirstReadSkipsTheFactory) {
     auto stand_in = std::make_shared<UnitManager>(InjectedValues::userDefaults().get());
     InjectedValues::unitManager().set(stand_in);
     EXPECT_EQ(InjectedValues::unitObserver().get(), stand_in);
+}
+
+TEST(InjectedMember, AReadBeforeTheRootProvidesTheMemberFailsClearly) {
+    InjectedMember<int> member;
+    EXPECT_THROW(member.get(), std::logic_error);
+    member.provide([] { return std::make_shared<int>(7); });
+    EXPECT_EQ(*member.get(), 7);
 }
 
 TEST(InjectedMember, ConcurrentFirstReadsCreateOneObject) {
