@@ -11,8 +11,8 @@
 #include "FuzzSupport.h"
 #include "LinkProperties.h"
 
-#include "notifications/PushMessage.h"
 #include "app/PushNotificationService.h"
+#include "notifications/PushMessage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

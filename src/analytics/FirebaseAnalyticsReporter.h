@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "container/Injected.h"
 #include "analytics/FirebaseAnalyticsAdapterReporting.h"
+#include "container/Injected.h"
 
 namespace dv {
 

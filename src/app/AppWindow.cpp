@@ -12,8 +12,6 @@
 #include "app/TrackerViewController.h"
 #include "app/cli/CommandLine.h"
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
-#include "ui/Fonts.h"
 #include "healthdata/HealthDataWindow.h"
 #include "healthdata/ImportFolderService.h"
 #include "insights/VornAIFeature.h"
@@ -24,6 +22,8 @@
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
 #include "platform/sqlite/Sqlite.h"
+#include "ui/AppThemeManager.h"
+#include "ui/Fonts.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -6,10 +6,10 @@
 
 #include "app/AppWindow.h"
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/sqlite/Sqlite.h"
+#include "ui/L10n.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -5,12 +5,12 @@
 #include "app/SceneDelegate.h"
 
 #include "app/DeepLinkManager.h"
+#include "app/PushNotificationService.h"
 #include "app/VORNManager.h"
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
 #include "host/OnboardingContainerViewController.h"
-#include "app/PushNotificationService.h"
 #include "platform/application/Application.h"
+#include "ui/AppThemeManager.h"
 
 #include <QQmlProperty>
 

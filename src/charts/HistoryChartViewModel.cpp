@@ -8,8 +8,8 @@
 #include "charts/ChartContent.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
-#include "ui/LocalizationManager.h"
 #include "platform/clock/Clock.h"
+#include "ui/LocalizationManager.h"
 #include "ui/VariantList.h"
 
 namespace dv {

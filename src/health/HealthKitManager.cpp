@@ -11,13 +11,13 @@
 #include "analytics/AnalyticsProtocol.h"
 #include "analytics/DailyStepCount.h"
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
 #include "platform/concurrency/Continuation.h"
 #include "platform/concurrency/Tasks.h"
+#include "ui/L10n.h"
 
 #include <QTimer>
 

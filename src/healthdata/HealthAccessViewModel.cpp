@@ -5,10 +5,10 @@
 #include "healthdata/HealthAccessViewModel.h"
 
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "healthdata/HealthDataTexts.h"
 #include "platform/healthstore/SqliteHealthStore.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "ui/VariantList.h"
 
 namespace dv {

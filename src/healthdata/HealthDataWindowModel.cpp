@@ -4,11 +4,11 @@
 
 #include "healthdata/HealthDataWindowModel.h"
 
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "healthdata/HealthAccessViewModel.h"
 #include "healthdata/HealthImportViewModel.h"
 #include "healthdata/HealthSourcesViewModel.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 
 namespace dv {
 

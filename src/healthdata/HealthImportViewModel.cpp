@@ -5,14 +5,14 @@
 #include "healthdata/HealthImportViewModel.h"
 
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "healthdata/ImportFolderService.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/concurrency/Tasks.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/HealthImport.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -7,12 +7,12 @@
 #include "activity/UnitManager.h"
 #include "charts/StepRecordDisplay.h"
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "healthdata/HealthDataTexts.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/SqliteHealthStore.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "ui/VariantList.h"
 
 namespace dv {

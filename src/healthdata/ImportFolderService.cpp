@@ -5,11 +5,11 @@
 #include "healthdata/ImportFolderService.h"
 
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/healthstore/import/FolderWatch.h"
 #include "platform/notifications/UserNotificationCenter.h"
 #include "platform/profile/Profile.h"
+#include "ui/L10n.h"
 
 #include <QFile>
 #include <QFileInfo>

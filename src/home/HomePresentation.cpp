@@ -5,10 +5,10 @@
 #include "home/HomePresentation.h"
 
 #include "charts/StepRecordDisplay.h"
-#include "ui/components/SymbolImages.h"
-#include "ui/L10n.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/identity/NewIdentifier.h"
+#include "ui/L10n.h"
+#include "ui/components/SymbolImages.h"
 
 #include <cmath>
 

@@ -14,14 +14,14 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "insights/VornAIFeature.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
-#include "ui/VariantList.h"
 #include "settings/EditGoalViewModel.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
+#include "ui/VariantList.h"
 
 namespace dv {
 

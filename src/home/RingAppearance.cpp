@@ -4,8 +4,8 @@
 
 #include "home/RingAppearance.h"
 
-#include "ui/components/RingGeometry.h"
 #include "ui/AppThemeManager.h"
+#include "ui/components/RingGeometry.h"
 
 namespace dv {
 

@@ -6,9 +6,9 @@
 
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
+#include "host/VornUserManager.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
-#include "host/VornUserManager.h"
 
 #include <QJSEngine>
 

@@ -5,10 +5,10 @@
 #include "host/VornAppsSettings.h"
 
 #include "container/InjectedValues.h"
+#include "host/hostsettings/HostSettingsSections.h"
 #include "ui/AppThemeManager.h"
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenNavigation.h"
-#include "host/hostsettings/HostSettingsSections.h"
 #include "ui/VariantList.h"
 
 #include <QPointer>

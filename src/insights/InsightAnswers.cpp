@@ -6,8 +6,8 @@
 
 #include "charts/StepRecordDisplay.h"
 #include "home/HomePresentation.h"
-#include "ui/L10n.h"
 #include "platform/calendar/NumberFormatting.h"
+#include "ui/L10n.h"
 
 #include <algorithm>
 #include <cmath>

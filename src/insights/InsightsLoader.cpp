@@ -8,8 +8,8 @@
 #include "activity/UnitManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
-#include "ui/LocalizationManager.h"
 #include "platform/clock/Clock.h"
+#include "ui/LocalizationManager.h"
 
 #include <QLocale>
 

@@ -8,10 +8,10 @@
 #include "activity/UnitManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "insights/InsightsLoader.h"
 #include "platform/concurrency/Tasks.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 #include "ui/VariantList.h"
 
 #include <QPointer>

@@ -5,8 +5,8 @@
 #include "insights/VornAIFeature.h"
 
 #include "container/InjectedValues.h"
-#include "ui/ScreenNavigation.h"
 #include "insights/InsightsViewModel.h"
+#include "ui/ScreenNavigation.h"
 
 namespace dv {
 

@@ -5,11 +5,11 @@
 #include "onboarding/DenyPermissionsViewModel.h"
 
 #include "analytics/AnalyticsProtocol.h"
-#include "ui/components/BundledResources.h"
 #include "container/InjectedValues.h"
 #include "ui/AppThemeManager.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
+#include "ui/components/BundledResources.h"
 
 namespace dv {
 

@@ -5,9 +5,9 @@
 #include "onboarding/HealthAccessSheet.h"
 
 #include "container/InjectedValues.h"
+#include "platform/concurrency/Tasks.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
-#include "platform/concurrency/Tasks.h"
 
 #include <QJSEngine>
 #include <QPointer>

@@ -4,11 +4,11 @@
 
 #include "onboarding/HealthPermissionViewModel.h"
 
-#include "ui/components/BundledResources.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
+#include "ui/components/BundledResources.h"
 
 namespace dv {
 

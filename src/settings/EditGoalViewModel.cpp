@@ -7,8 +7,8 @@
 #include "activity/GoalManager.h"
 #include "analytics/AnalyticsProtocol.h"
 #include "container/InjectedValues.h"
-#include "ui/L10n.h"
 #include "platform/calendar/NumberFormatting.h"
+#include "ui/L10n.h"
 
 namespace dv {
 

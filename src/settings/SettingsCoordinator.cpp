@@ -7,15 +7,15 @@
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsProtocol.h"
-#include "ui/components/SymbolImages.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 #include "host/HapticFeedback.h"
-#include "ui/L10n.h"
-#include "ui/ScreenNavigation.h"
 #include "platform/identity/NewIdentifier.h"
 #include "settings/EditGoalViewModel.h"
 #include "settings/EditUnitViewModel.h"
+#include "ui/L10n.h"
+#include "ui/ScreenNavigation.h"
+#include "ui/components/SymbolImages.h"
 
 namespace dv {
 

@@ -4,9 +4,9 @@
 
 #include "analytics/AnalyticsStartup.h"
 #include "analytics/FirebaseAnalyticsReporter.h"
-#include "container/InjectedValues.h"
 #include "analytics/VornDatabase.h"
 #include "analytics/VornInjectedValues.h"
+#include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
 #include "support/TestProfile.h"

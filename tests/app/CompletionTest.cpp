@@ -5,8 +5,8 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "app/cli/Manual.h"
-#include "ui/LocalizationManager.h"
 #include "support/ProgramRun.h"
+#include "ui/LocalizationManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,13 +7,13 @@
 #include "activity/GoalManager.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "ui/Fonts.h"
-#include "ui/LocalizationManager.h"
 #include "host/OnboardingContainerViewController.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
+#include "ui/Fonts.h"
+#include "ui/LocalizationManager.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

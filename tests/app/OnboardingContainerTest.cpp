@@ -9,8 +9,6 @@
 #include "app/DeepLinkManager.h"
 #include "app/SceneDelegate.h"
 #include "app/VORNManager.h"
-#include "ui/AppThemeManager.h"
-#include "ui/Fonts.h"
 #include "host/OnboardingContainerViewController.h"
 #include "host/VornUserManager.h"
 #include "platform/application/Application.h"
@@ -19,6 +17,8 @@
 #include "support/PrivateSessionBus.h"
 #include "support/RecordingLinks.h"
 #include "support/TestProfile.h"
+#include "ui/AppThemeManager.h"
+#include "ui/Fonts.h"
 
 #include <QAccessible>
 #include <QQmlApplicationEngine>

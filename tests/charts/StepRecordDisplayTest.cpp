@@ -4,9 +4,9 @@
 
 #include "charts/StepRecordDisplay.h"
 
-#include "ui/L10n.h"
 #include "support/LanguageScope.h"
 #include "support/QtPrinters.h"
+#include "ui/L10n.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "charts/BarChart.h"
+#include "support/QtPrinters.h"
 #include "ui/components/SummaryItem.h"
 #include "ui/components/SymbolImages.h"
-#include "support/QtPrinters.h"
 
 #include <QFile>
 #include <QImage>

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RingPicture.h"
-#include "ui/components/RingGeometry.h"
 #include "support/ScreenHarness.h"
 #include "support/TestProfile.h"
+#include "ui/components/RingGeometry.h"
 
 #include <QAccessible>
 #include <QQuickItem>

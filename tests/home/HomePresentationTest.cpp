@@ -4,9 +4,9 @@
 
 #include "home/HomePresentation.h"
 
-#include "ui/components/SymbolImages.h"
 #include "support/LanguageScope.h"
 #include "support/QtPrinters.h"
+#include "ui/components/SymbolImages.h"
 
 #include <gtest/gtest.h>
 

@@ -8,12 +8,12 @@
 #include "charts/HistoryChartViewModel.h"
 #include "container/InjectedValues.h"
 #include "home/HomeViewModel.h"
-#include "ui/AppThemeManager.h"
-#include "ui/ScreenNavigation.h"
 #include "platform/application/Application.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
+#include "ui/AppThemeManager.h"
+#include "ui/ScreenNavigation.h"
 
 #include <QAccessible>
 #include <QFont>

@@ -8,13 +8,13 @@
 #include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
 
-#include "ui/Fonts.h"
 #include "healthdata/HealthAccessViewModel.h"
 #include "healthdata/HealthDataWindow.h"
 #include "healthdata/HealthDataWindowModel.h"
 #include "healthdata/HealthImportViewModel.h"
 #include "healthdata/HealthSourcesViewModel.h"
 #include "platform/application/Application.h"
+#include "ui/Fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -10,8 +10,8 @@
 #include "support/ScreenHarness.h"
 
 #include "activity/UserDefaults.h"
-#include "ui/AppThemeManager.h"
 #include "host/OnboardingContainerViewController.h"
+#include "ui/AppThemeManager.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

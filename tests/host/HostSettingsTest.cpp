@@ -9,16 +9,16 @@
 
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
-#include "ui/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
 #include "host/hostsettings/AboutViewModel.h"
 #include "host/hostsettings/HostChoiceViewModel.h"
 #include "host/hostsettings/HostSettingsSections.h"
 #include "host/hostsettings/LanguageSettings.h"
 #include "platform/profile/Profile.h"
+#include "ui/AppThemeManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
+#include "ui/ScreenNavigation.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

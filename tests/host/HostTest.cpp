@@ -4,12 +4,12 @@
 
 #include "activity/Goal.h"
 #include "activity/UserDefaults.h"
+#include "support/TestProfile.h"
 #include "ui/AppThemeManager.h"
 #include "ui/Fonts.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
 #include "ui/VornStyle.h"
-#include "support/TestProfile.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

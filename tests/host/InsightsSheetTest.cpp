@@ -10,9 +10,9 @@
 
 #include "activity/GoalManager.h"
 #include "home/HomeViewModel.h"
+#include "insights/InsightsViewModel.h"
 #include "ui/Fonts.h"
 #include "ui/ScreenNavigation.h"
-#include "insights/InsightsViewModel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
 #include "support/LanguageScope.h"
 #include "support/ProgramRun.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -4,11 +4,11 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
-#include "ui/VornStyle.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
+#include "ui/AppThemeManager.h"
+#include "ui/VornStyle.h"
 
 #include <QAccessible>
 #include <QColor>

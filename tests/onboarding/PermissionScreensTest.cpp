@@ -2,7 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/components/BundledResources.h"
 #include "container/InjectedValues.h"
 #include "onboarding/DenyPermissionsViewModel.h"
 #include "onboarding/HealthPermissionViewModel.h"
@@ -12,6 +11,7 @@
 #include "support/LoggedEvents.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestProfile.h"
+#include "ui/components/BundledResources.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "container/InjectedValues.h"
-#include "ui/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
 #include "platform/application/Application.h"
 #include "support/FakeHealthPermission.h"
 #include "support/PrivateSessionBus.h"
 #include "support/TestProfile.h"
+#include "ui/ScreenNavigation.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

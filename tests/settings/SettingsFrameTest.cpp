@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RecordingNavigation.h"
-#include "ui/ScreenNavigation.h"
 #include "host/VornAppsSettings.h"
 #include "support/TestProfile.h"
+#include "ui/ScreenNavigation.h"
 
 #include <QPointer>
 #include <QSignalSpy>

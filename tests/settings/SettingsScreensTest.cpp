@@ -6,13 +6,13 @@
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
-#include "ui/ScreenNavigation.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
 #include "support/LoggedEvents.h"
 #include "support/QtPrinters.h"
 #include "support/TestProfile.h"
+#include "ui/AppThemeManager.h"
+#include "ui/ScreenNavigation.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

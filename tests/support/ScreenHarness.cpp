@@ -6,8 +6,8 @@
 
 #include "app/AppWindow.h"
 #include "app/SceneDelegate.h"
-#include "ui/Fonts.h"
 #include "support/TestProfile.h"
+#include "ui/Fonts.h"
 
 #include <QAccessibleActionInterface>
 #include <QDir>

@@ -8,13 +8,13 @@
 #include "app/cli/Commands.h"
 #include "app/cli/Manual.h"
 #include "container/InjectedValues.h"
-#include "ui/LocalizationManager.h"
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/calendar/IsoDateTime.h"
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/profile/Profile.h"
+#include "ui/LocalizationManager.h"
 
 namespace dv {
 

@@ -7,9 +7,9 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/Commands.h"
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
 #include "host/OnboardingContainerViewController.h"
 #include "host/hostsettings/LanguageSettings.h"
+#include "ui/AppThemeManager.h"
 
 namespace dv {
 

@@ -4,8 +4,8 @@
 
 #include "app/AppWindow.h"
 #include "app/cli/Commands.h"
-#include "ui/Fonts.h"
 #include "healthdata/HealthDataWindow.h"
+#include "ui/Fonts.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

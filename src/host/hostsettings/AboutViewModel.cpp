@@ -5,9 +5,9 @@
 #include "host/hostsettings/AboutViewModel.h"
 
 #include "container/InjectedValues.h"
+#include "platform/profile/Profile.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
-#include "platform/profile/Profile.h"
 #include "ui/VariantList.h"
 
 #include <QDir>

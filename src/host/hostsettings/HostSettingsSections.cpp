@@ -5,14 +5,14 @@
 #include "host/hostsettings/HostSettingsSections.h"
 
 #include "container/InjectedValues.h"
-#include "ui/AppThemeManager.h"
-#include "ui/L10n.h"
-#include "ui/LocalizationManager.h"
-#include "ui/ScreenNavigation.h"
 #include "host/hostsettings/AboutViewModel.h"
 #include "host/hostsettings/HostChoiceViewModel.h"
 #include "host/hostsettings/LanguageSettings.h"
 #include "platform/identity/NewIdentifier.h"
+#include "ui/AppThemeManager.h"
+#include "ui/L10n.h"
+#include "ui/LocalizationManager.h"
+#include "ui/ScreenNavigation.h"
 
 namespace dv {
 
