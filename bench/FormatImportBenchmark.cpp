@@ -7,9 +7,7 @@
 // plain CSV split. The data is written by scripts/make-import-fixtures --bench.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
-#include "platform/clock/Clock.h"
-#include "platform/healthstore/SqliteHealthStore.h"
-#include "platform/healthstore/import/HealthImport.h"
+#include "ImportTiming.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +18,6 @@
 #include <cstdio>
 #include <rapidjson/filereadstream.h>
 #include <rapidjson/reader.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -29,12 +26,6 @@ using namespace dv;
 constexpr int shortYears = 1;
 constexpr int longYears = 5;
 const char* const formats[] = {"fit", "takeout", "samsung", "fitbit"};
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The generated export of that many years, made once.
 QString dataFolder(int years) {
@@ -152,30 +143,8 @@ void BM_BareParse(benchmark::State& state, const char* format) {
 // A whole import of the folder into an empty store: recognise, parse, store, merge totals, commit.
 void BM_Import(benchmark::State& state, const char* format) {
     const QString folder = dataFolder(static_cast<int>(state.range(0))) + '/' + format;
-    const QString database = bench::benchDataDirectory() + "/format-import-target.sqlite";
-    const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
-    const auto prompter =
-        std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
-    qint64 added = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(database + suffix);
-        auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
-        state.ResumeTiming();
-        const ImportResult result = importHealthFile(*store, folder);
-        if (!result.ok()) {
-            state.SkipWithError(qPrintable(result.error));
-            break;
-        }
-        added = result.added;
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
+    bench::timeImports(state, folder, bench::benchDataDirectory() + "/format-import-target.sqlite");
     state.SetBytesProcessed(state.iterations() * bytesOf(filesUnder(folder)));
-    state.counters["samples"] = static_cast<double>(added);
-    state.counters["peak_MB"] = peakMegabytes();
 }
 
 } // namespace
