@@ -206,11 +206,15 @@ QString ExportContents::entryName(const ExportEntry& entry) const {
     return isLoneFile() ? name() : QStringLiteral("%1 (%2)").arg(name(), entry.path);
 }
 
-std::unique_ptr<sqlite::Connection> openExportDatabase(const LocalFile& file, const QString& name) {
+void readExportDatabase(const ExportContents& contents, const ExportEntry& entry,
+                        const std::function<void(sqlite::Connection& database, const QString& where)>& read) {
+    const QString where = contents.entryName(entry);
+    const auto file = contents.localFile(entry);
     try {
-        return std::make_unique<sqlite::Connection>(file.path(), sqlite::Connection::ForeignFile{});
+        sqlite::Connection database(file->path(), sqlite::Connection::ForeignFile{});
+        read(database, where);
     } catch (const sqlite::Error& error) {
-        throw ImportFailure{QStringLiteral("%1: %2").arg(name, error.message())};
+        throw ImportFailure{QStringLiteral("%1: %2").arg(where, error.message())};
     }
 }
 

@@ -195,18 +195,13 @@ public:
     void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
                 ImportContext& context) const override {
         for (const ExportEntry* entry : entries) {
-            const QString where = contents.entryName(*entry);
-            const auto file = contents.localFile(*entry);
-            const auto database = openExportDatabase(*file, where);
-            try {
-                auto sources = deviceSources(*database);
+            readExportDatabase(contents, *entry, [&](sqlite::Connection& database, const QString& where) {
+                auto sources = deviceSources(database);
                 for (const QString& table : contents.sqliteTables(*entry)) {
                     if (isSampleTable(table))
-                        TableReader(*database, table, where, context, sources).read(*entry);
+                        TableReader(database, table, where, context, sources).read(*entry);
                 }
-            } catch (const sqlite::Error& error) {
-                throw ImportFailure{QStringLiteral("%1: %2").arg(where, error.message())};
-            }
+            });
         }
     }
 };
