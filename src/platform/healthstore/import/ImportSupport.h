@@ -13,9 +13,11 @@
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -52,6 +54,54 @@ public:
 
 private:
     QFile file_;
+};
+
+// A byte source read chunk by chunk, as the CSV, JSON and FIT readers take it: the progress is
+// told after each chunk, and a cancel there ends the import.
+class ChunkReader {
+public:
+    static constexpr qint64 chunkSize = 1 << 16;
+
+    // With skipsByteOrderMark, a UTF-8 byte-order mark at the start is not part of the bytes.
+    ChunkReader(ByteSource& source, const ByteProgress& progress, bool skipsByteOrderMark = false)
+        : source_(source), progress_(progress), skipsByteOrderMark_(skipsByteOrderMark) {
+        buffer_.resize(static_cast<std::size_t>(chunkSize));
+    }
+
+    // True while bytes are left, reading the next chunk when this one is used up. Throws
+    // ImportFailure when reading fails or the user cancelled.
+    bool more() { return position_ < size_ || fill(); }
+    // The unread bytes of the chunk; call more() first.
+    std::string_view rest() const { return {buffer_.data() + position_, size_ - position_}; }
+    char peek() const { return buffer_[position_]; }
+    void skip(std::size_t count) { position_ += count; }
+    // Bytes taken so far, from the start of the source (a skipped byte-order mark included).
+    qint64 offset() const { return read_ - static_cast<qint64>(size_ - position_); }
+    const ByteSource& source() const { return source_; }
+
+private:
+    bool fill() {
+        if (ended_)
+            return false;
+        size_ = static_cast<std::size_t>(source_.read(buffer_.data(), chunkSize));
+        position_ = 0;
+        if (read_ == 0 && skipsByteOrderMark_ && rest().starts_with("\xEF\xBB\xBF"))
+            position_ = 3;
+        read_ += static_cast<qint64>(size_);
+        if (progress_ && !progress_(read_, source_.total()))
+            throw ImportFailure{QStringLiteral("the import was cancelled")};
+        ended_ = size_ == 0;
+        return position_ < size_;
+    }
+
+    ByteSource& source_;
+    const ByteProgress& progress_;
+    const bool skipsByteOrderMark_;
+    std::string buffer_;
+    std::size_t position_ = 0;
+    std::size_t size_ = 0;
+    qint64 read_ = 0;
+    bool ended_ = false;
 };
 
 // Where an entry's record sits in an archive's central directory, as listing it found it.
