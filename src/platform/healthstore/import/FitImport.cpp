@@ -369,7 +369,7 @@ private:
                 sample_.sourceName = sourceName_;
                 sample_.deviceModel = deviceModelOf(DeviceKind::watch);
                 sample_.wasUserEntered = false;
-                storing_.add(sample_);
+                storing_.addToQuarters(sample_);
             }
         }
         total = {time, value, true};

@@ -162,7 +162,7 @@ private:
     void add(QuantityType::Kind kind, double value) {
         sample_.type = QuantityType(kind);
         sample_.value = value;
-        context_.storing.add(sample_);
+        context_.storing.addToQuarters(sample_);
     }
 
     sqlite::Connection& database_;

@@ -177,7 +177,7 @@ private:
             sample.sourceName = source.name;
             sample.deviceModel = source.deviceModel;
             sample.value = value * table.toCanonical;
-            context_.storing.add(sample);
+            context_.storing.addToQuarters(sample);
         }
         done += rowCount;
     }

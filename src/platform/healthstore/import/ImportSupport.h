@@ -143,6 +143,12 @@ private:
 // Stores samples on a thread of its own while the caller reads on, so that parsing and storing
 // overlap. Holds a few blocks of samples at most; the writer is used by that thread alone until
 // finish returns.
+//
+// The records of wearables and phone services (a minute, a few minutes each) are stored as one
+// sample per source and UTC quarter hour (addToQuarters): every zone's offset is a multiple of a
+// quarter hour, so local days and hours are made of whole quarters and their totals stay exact,
+// and the store holds a fifteenth of the rows. Health-app exports keep their samples as they are
+// (add).
 class StoringThread {
 public:
     explicit StoringThread(SampleWriter& writer);
@@ -153,17 +159,39 @@ public:
 
     // Queues a copy of the sample; throws ImportFailure once storing has failed.
     void add(const QuantitySample& sample);
+    // Queues a record of a source: one of at most a quarter hour goes into the source's sample of
+    // each quarter it touches, in proportion to time (SampleWriter::addQuarterSample); a longer one
+    // is queued as it is. Throws ImportFailure once storing has failed.
+    void addToQuarters(const QuantitySample& sample);
     // Waits until everything queued is stored; throws ImportFailure when storing failed.
     void finish();
-    // How many samples were queued so far; on the adding thread.
+    // How many samples and records were queued so far; on the adding thread.
     qint64 queuedCount() const { return queuedCount_; }
 
 private:
+    struct Queued {
+        QuantitySample sample;
+        bool quarter = false; // a source's sample of one quarter hour
+    };
     struct Block {
-        std::vector<QuantitySample> samples;
+        std::vector<Queued> samples;
         std::size_t count = 0;
     };
+    // The quarters of one source and type still being added up, by quarter number. Records come
+    // nearly in time order; the earliest quarter is queued once more are open than a few days hold.
+    struct QuarterSums {
+        QuantitySample key; // type, source, device and user-entered mark of the samples
+        struct Sum {
+            qint64 startMs;
+            qint64 endMs;
+            double value;
+        };
+        std::map<qint64, Sum> open;
+    };
 
+    void queue(const QuantitySample& sample, bool quarter);
+    void queueQuarter(const QuantitySample& key, const QuarterSums::Sum& sum);
+    QuarterSums& quarterSumsOf(const QuantitySample& sample);
     void handOver();
     void run();
 
@@ -173,6 +201,8 @@ private:
     std::deque<Block> queued_;
     std::vector<Block> spare_;
     Block filling_;
+    std::vector<QuarterSums> quarterSums_;
+    std::size_t lastQuarterSums_ = 0;
     qint64 queuedCount_ = 0;
     bool closing_ = false;
     bool stopping_ = false;
