@@ -38,6 +38,19 @@ public:
 
     QString path(const char* name) const { return fixture.directory() + '/' + QString::fromLatin1(name); }
 
+    // Imports the wearable database, changes it with `change` as a newer export of the same
+    // devices would be, and returns the import of that.
+    ImportResult importNewerWearableDatabase(const char* change) {
+        const QString database = path("Gadgetbridge");
+        writeWearableDatabase(database);
+        EXPECT_TRUE(importHealthFile(store, database).ok());
+        {
+            sqlite::Connection newer(database);
+            newer.exec(change);
+        }
+        return importHealthFile(store, database);
+    }
+
     QByteArray bytesOf(const QString& file) const {
         QFile input(file);
         input.open(QIODevice::ReadOnly);
@@ -138,40 +151,27 @@ TEST_F(SourceImport, TheExportZipAsWrittenImportsAndAgainAddsNothing) {
 }
 
 TEST_F(SourceImport, ANewerDatabaseOfTheSameDevicesAddsOnlyWhatIsNew) {
-    const QString database = path("Gadgetbridge");
-    writeWearableDatabase(database);
-    ASSERT_TRUE(importHealthFile(store, database).ok());
-    {
-        sqlite::Connection newer(database);
-        newer.exec("INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1712000000, 1, 1, 10, 15, 1, 70)");
-    }
-    const ImportResult result = importHealthFile(store, database);
+    const ImportResult result = importNewerWearableDatabase(
+        "INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1712000000, 1, 1, 10, 15, 1, 70)");
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.alreadyStored, 12);
 }
 
 TEST_F(SourceImport, MinutesAreStoredByQuarterHourAndANewerDatabaseCompletesTheQuarter) {
-    const QString database = path("Gadgetbridge");
-    writeWearableDatabase(database);
-    ASSERT_TRUE(importHealthFile(store, database).ok());
+    const ImportResult result = importNewerWearableDatabase(
+        "INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1711839690, 1, 1, 10, 25, 1, 70)");
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
     // The first band's minutes of 22:58:30Z and 22:59:30Z on the 30th share a quarter hour; the
     // one across 23:00Z gives half to each side.
     sqlite::Connection stored(fixture.databasePath());
     EXPECT_EQ(stored.singleInteger("SELECT COUNT(*) FROM samples WHERE start_ms >= 1711838700000 "
                                    "AND end_ms <= 1711840500000 AND type = 0"),
               2);
-    const qint64 before = storedSampleCount(fixture.databasePath());
-    {
-        sqlite::Connection newer(database);
-        newer.exec("INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1711839690, 1, 1, 10, 25, 1, 70)");
-    }
-    const ImportResult result = importHealthFile(store, database);
-    ASSERT_TRUE(result.ok()) << result.error.toStdString();
     // The quarter from 23:00Z has a new sample in place of the old one; the rest is as it was.
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.replaced, 1);
-    EXPECT_EQ(storedSampleCount(fixture.databasePath()), before);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 12); // as many as the first import stored
     EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283 + 25, 190}));
 }
 
@@ -179,8 +179,12 @@ TEST_F(SourceImport, PerMinuteSamplesOfAnEarlierImportAreReplacedNotCountedTwice
     // What an earlier version stored for the first band: a sample a minute.
     {
         const auto writer = store.beginWrite();
-        for (const auto& [startSeconds, count] : {std::pair{1711839510, 40}, {1711839570, 60}, {1711839630, 20},
-                                                  {1711846770, 80}, {1711846830, 70}, {1711920600, 50},
+        for (const auto& [startSeconds, count] : {std::pair{1711839510, 40},
+                                                  {1711839570, 60},
+                                                  {1711839630, 20},
+                                                  {1711846770, 80},
+                                                  {1711846830, 70},
+                                                  {1711920600, 50},
                                                   {1711924200, 90}}) {
             QuantitySample sample;
             sample.startMs = startSeconds * qint64(1000);
