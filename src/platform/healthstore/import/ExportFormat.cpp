@@ -162,17 +162,21 @@ std::unique_ptr<ExportContents> ExportContents::open(const QString& path) {
 
 QByteArray ExportContents::head(const ExportEntry& entry) const {
     auto& head = heads_.at(entry.index);
-    if (!head) {
-        const auto source = open(entry);
-        QByteArray bytes(headSize, Qt::Uninitialized);
-        qint64 filled = 0;
-        for (qint64 count;
-             filled < headSize && (count = source->read(bytes.data() + filled, headSize - filled)) > 0;)
-            filled += count;
-        bytes.truncate(filled);
-        head = std::move(bytes);
+    if (head)
+        return *head;
+    const auto source = open(entry);
+    QByteArray bytes(headSize, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (qint64 count; filled < headSize && (count = source->read(bytes.data() + filled, headSize - filled)) > 0;)
+        filled += count;
+    bytes.truncate(filled);
+    // Every format looks at every entry: the heads are kept, up to a bound, so that an export of
+    // thousands of files (a watch's file a day) does not hold more the longer its history.
+    if (cachedHeadBytes_ + filled <= mostCachedHeadBytes) {
+        cachedHeadBytes_ += filled;
+        head = bytes;
     }
-    return *head;
+    return bytes;
 }
 
 std::shared_ptr<const LocalFile> ExportContents::localFile(const ExportEntry& entry) const {

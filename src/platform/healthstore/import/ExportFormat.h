@@ -92,7 +92,10 @@ protected:
     std::vector<ExportEntry> entries_;
 
 private:
+    static constexpr qint64 mostCachedHeadBytes = 4 << 20;
+
     mutable std::vector<std::optional<QByteArray>> heads_;
+    mutable qint64 cachedHeadBytes_ = 0;
     mutable std::vector<std::shared_ptr<const LocalFile>> localFiles_;
     mutable std::vector<std::optional<QStringList>> tables_;
 };
