@@ -25,6 +25,8 @@ using namespace dv;
 
 constexpr int shortYears = 1;
 constexpr int longYears = 5;
+// Only for memory: flat from one year to ten.
+constexpr int tenYears = 10;
 const char* const formats[] = {"fit", "takeout", "samsung", "fitbit"};
 
 // The generated export of that many years, made once.
@@ -152,7 +154,7 @@ void BM_Import(benchmark::State& state, const char* format) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (int years : {shortYears, longYears}) {
+    for (int years : {shortYears, longYears, tenYears}) {
         if (dataFolder(years).isEmpty()) {
             std::fprintf(stderr, "the benchmark data could not be generated\n");
             return 1;
@@ -167,6 +169,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Import/") + format).c_str(), BM_Import, format)
             ->Arg(shortYears)
             ->Arg(longYears)
+            ->Arg(tenYears)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->MeasureProcessCPUTime()
@@ -186,16 +189,18 @@ int main(int argc, char** argv) {
         const auto parse = reporter.times(name("BM_BareParse", longYears, "iterations:3/real_time"));
         const auto import =
             reporter.times(name("BM_Import", longYears, "iterations:1/process_time/real_time"));
-        const auto shortImport =
-            reporter.times(name("BM_Import", shortYears, "iterations:1/process_time/real_time"));
+        const auto peakAfter = [&](int years) {
+            const auto counters =
+                reporter.times(name("BM_Import", years, "iterations:1/process_time/real_time")).counters;
+            return counters.count("peak_MB") ? counters.at("peak_MB") : 0.0;
+        };
         if (parse.real > 0 && import.real > 0)
             std::printf("%-8s %d years: import %.0f ms, bare parse %.0f ms: import / bare parse = %.2f (goal "
-                        "at least "
-                        "0.80); peak %.0f MB after %d year, %.0f MB after %d\n",
+                        "at least 0.80); the process's peak %.0f MB after %d year, %.0f MB after %d, %.0f MB "
+                        "after %d\n",
                         format, longYears, import.real * 1000, parse.real * 1000, parse.real / import.real,
-                        shortImport.counters.count("peak_MB") ? shortImport.counters.at("peak_MB") : 0.0,
-                        shortYears, import.counters.count("peak_MB") ? import.counters.at("peak_MB") : 0.0,
-                        longYears);
+                        peakAfter(shortYears), shortYears, peakAfter(longYears), longYears,
+                        peakAfter(tenYears), tenYears);
     }
     benchmark::Shutdown();
     return 0;
