@@ -7,6 +7,7 @@
 #include "HealthStoreTestSupport.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/HealthImport.h"
+#include "platform/healthstore/import/ImportSupport.h"
 #include "platform/sqlite/Sqlite.h"
 #include "support/SourceFixtures.h"
 #include "support/ZipArchive.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 using namespace dv;
@@ -173,6 +175,38 @@ TEST_F(SourceImport, MinutesAreStoredByQuarterHourAndANewerDatabaseCompletesTheQ
     EXPECT_EQ(result.replaced, 1);
     EXPECT_EQ(storedSampleCount(fixture.databasePath()), 12); // as many as the first import stored
     EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283 + 25, 190}));
+}
+
+TEST_F(SourceImport, RecordsSplitOverTheQuarterHoursTheyTouchAndLongOnesStayWhole) {
+    const qint64 tenOClock = 1711879200000; // 2024-03-31T10:00Z
+    const qint64 minute = 60'000;
+    {
+        const auto writer = store.beginWrite();
+        importing::StoringThread storing(*writer);
+        const auto record = [&](qint64 fromMinute, qint64 toMinute, double count) {
+            QuantitySample sample;
+            sample.startMs = tenOClock + fromMinute * minute;
+            sample.endMs = tenOClock + toMinute * minute;
+            sample.value = count;
+            sample.sourceName = "Band";
+            sample.deviceModel = "Watch";
+            storing.addToQuarters(sample);
+        };
+        record(10, 20, 100); // half in each quarter
+        record(0, 1, 10);
+        record(60, 80, 40); // longer than a quarter hour
+        record(5, 6, 7);    // back in the first quarter, after the others
+        storing.finish();
+        writer->commit();
+    }
+    sqlite::Connection stored(fixture.databasePath());
+    auto rows = stored.prepare("SELECT start_ms, end_ms, value FROM samples ORDER BY start_ms");
+    std::vector<std::tuple<qint64, qint64, double>> samples;
+    while (rows.step())
+        samples.emplace_back((rows.int64(0) - tenOClock) / minute, (rows.int64(1) - tenOClock) / minute,
+                             rows.real(2));
+    EXPECT_EQ(samples,
+              (std::vector<std::tuple<qint64, qint64, double>>{{0, 15, 67}, {15, 20, 50}, {60, 80, 40}}));
 }
 
 TEST_F(SourceImport, PerMinuteSamplesOfAnEarlierImportAreReplacedNotCountedTwice) {
