@@ -7,9 +7,7 @@
 // plain CSV split. The data is written by scripts/make-import-fixtures --bench.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
-#include "platform/clock/Clock.h"
-#include "platform/healthstore/SqliteHealthStore.h"
-#include "platform/healthstore/import/HealthImport.h"
+#include "ImportTiming.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,7 +18,6 @@
 #include <cstdio>
 #include <rapidjson/filereadstream.h>
 #include <rapidjson/reader.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -28,13 +25,9 @@ using namespace dv;
 
 constexpr int shortYears = 1;
 constexpr int longYears = 5;
+// Only for memory: flat from one year to ten.
+constexpr int tenYears = 10;
 const char* const formats[] = {"fit", "takeout", "samsung", "fitbit"};
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // The generated export of that many years, made once.
 QString dataFolder(int years) {
@@ -152,30 +145,8 @@ void BM_BareParse(benchmark::State& state, const char* format) {
 // A whole import of the folder into an empty store: recognise, parse, store, merge totals, commit.
 void BM_Import(benchmark::State& state, const char* format) {
     const QString folder = dataFolder(static_cast<int>(state.range(0))) + '/' + format;
-    const QString database = bench::benchDataDirectory() + "/format-import-target.sqlite";
-    const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
-    const auto prompter =
-        std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
-    qint64 added = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(database + suffix);
-        auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
-        state.ResumeTiming();
-        const ImportResult result = importHealthFile(*store, folder);
-        if (!result.ok()) {
-            state.SkipWithError(qPrintable(result.error));
-            break;
-        }
-        added = result.added;
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
+    bench::timeImports(state, folder, bench::benchDataDirectory() + "/format-import-target.sqlite");
     state.SetBytesProcessed(state.iterations() * bytesOf(filesUnder(folder)));
-    state.counters["samples"] = static_cast<double>(added);
-    state.counters["peak_MB"] = peakMegabytes();
 }
 
 } // namespace
@@ -183,7 +154,7 @@ void BM_Import(benchmark::State& state, const char* format) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    for (int years : {shortYears, longYears}) {
+    for (int years : {shortYears, longYears, tenYears}) {
         if (dataFolder(years).isEmpty()) {
             std::fprintf(stderr, "the benchmark data could not be generated\n");
             return 1;
@@ -198,6 +169,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Import/") + format).c_str(), BM_Import, format)
             ->Arg(shortYears)
             ->Arg(longYears)
+            ->Arg(tenYears)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->MeasureProcessCPUTime()
@@ -217,16 +189,18 @@ int main(int argc, char** argv) {
         const auto parse = reporter.times(name("BM_BareParse", longYears, "iterations:3/real_time"));
         const auto import =
             reporter.times(name("BM_Import", longYears, "iterations:1/process_time/real_time"));
-        const auto shortImport =
-            reporter.times(name("BM_Import", shortYears, "iterations:1/process_time/real_time"));
+        const auto peakAfter = [&](int years) {
+            const auto counters =
+                reporter.times(name("BM_Import", years, "iterations:1/process_time/real_time")).counters;
+            return counters.count("peak_MB") ? counters.at("peak_MB") : 0.0;
+        };
         if (parse.real > 0 && import.real > 0)
             std::printf("%-8s %d years: import %.0f ms, bare parse %.0f ms: import / bare parse = %.2f (goal "
-                        "at least "
-                        "0.80); peak %.0f MB after %d year, %.0f MB after %d\n",
+                        "at least 0.80); the process's peak %.0f MB after %d year, %.0f MB after %d, %.0f MB "
+                        "after %d\n",
                         format, longYears, import.real * 1000, parse.real * 1000, parse.real / import.real,
-                        shortImport.counters.count("peak_MB") ? shortImport.counters.at("peak_MB") : 0.0,
-                        shortYears, import.counters.count("peak_MB") ? import.counters.at("peak_MB") : 0.0,
-                        longYears);
+                        peakAfter(shortYears), shortYears, peakAfter(longYears), longYears,
+                        peakAfter(tenYears), tenYears);
     }
     benchmark::Shutdown();
     return 0;

@@ -5,10 +5,7 @@
 // Importing a health-app export against a bare parse of the same file with the same XML library.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
-
-#include "platform/clock/Clock.h"
-#include "platform/healthstore/SqliteHealthStore.h"
-#include "platform/healthstore/import/HealthImport.h"
+#include "ImportTiming.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +14,6 @@
 #include <expat.h>
 
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -25,12 +21,6 @@ using namespace dv;
 
 constexpr int smallExport = 25;
 constexpr int largeExport = 100;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 double peakOf(const bench::Times& times) {
     const auto peak = times.counters.find("peak_MB");
@@ -78,29 +68,8 @@ void BM_BareExpatParse(benchmark::State& state) {
 void BM_ImportExport(benchmark::State& state) {
     const QString path = bench::exportFile(static_cast<int>(state.range(0)));
     warm(path);
-    const QString database = bench::benchDataDirectory() + "/import-target.sqlite";
-    const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
-    const auto prompter =
-        std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
-    qint64 added = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(database + suffix);
-        auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
-        state.ResumeTiming();
-        const ImportResult result = importHealthFile(*store, path);
-        if (!result.ok())
-            state.SkipWithError(qPrintable(result.error));
-        added = result.added;
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
+    bench::timeImports(state, path, bench::benchDataDirectory() + "/import-target.sqlite");
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.counters["samples"] = static_cast<double>(added);
-    // The process's peak so far: the small export runs first, so a flat figure means flat memory.
-    state.counters["peak_MB"] = peakMegabytes();
 }
 
 // Rates are per second of wall time; the CPU column counts every thread of the process (the import

@@ -6,16 +6,13 @@
 // bare SQLite SELECT of the same rows from the same file, on per-minute data of two devices.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
-#include "platform/clock/Clock.h"
-#include "platform/healthstore/SqliteHealthStore.h"
-#include "platform/healthstore/import/HealthImport.h"
+#include "ImportTiming.h"
 #include "platform/sqlite/Sqlite.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -23,12 +20,6 @@ using namespace dv;
 
 constexpr qint64 firstMinute = 1'420'070'400 / 60; // 2015-01-01T00:00Z
 constexpr qint64 minutesPerYear = 365 * 1440;
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 // Steps of a device in a minute: walks in the daytime, about a quarter of its minutes.
 qint64 stepsAt(qint64 minute, int device) {
@@ -146,29 +137,9 @@ void BM_BareSelect(benchmark::State& state) {
 void BM_Import(benchmark::State& state) {
     const QString path = makers[state.range(0)](static_cast<int>(state.range(1)));
     const QString database = bench::benchDataDirectory() + "/source-import-target.sqlite";
-    const auto clock = std::make_shared<FixedClock>(QDateTime::fromString(bench::profileNow(), Qt::ISODate));
-    const auto prompter =
-        std::make_shared<ScriptedAuthorizationPrompter>(ScriptedAuthorizationPrompter::Decision::dismiss);
-    qint64 added = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (const char* suffix : {"", "-wal", "-shm"})
-            QFile::remove(database + suffix);
-        auto store = std::make_unique<SqliteHealthStore>(database, clock, prompter);
-        state.ResumeTiming();
-        const ImportResult result = importHealthFile(*store, path);
-        if (!result.ok())
-            state.SkipWithError(qPrintable(result.error));
-        added = result.added;
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
-    state.counters["samples"] = static_cast<double>(added);
+    bench::timeImports(state, path, database);
     state.counters["source_MB"] = static_cast<double>(QFileInfo(path).size()) / 1048576.0;
     state.counters["store_MB"] = static_cast<double>(QFileInfo(database).size()) / 1048576.0;
-    // The process's peak so far: one year runs before ten, so a flat figure means flat memory.
-    state.counters["peak_MB"] = peakMegabytes();
 }
 
 // Arguments: the format (0 the companion app's database, 1 the health data export), years.

@@ -45,6 +45,7 @@ ImportResult importOnce(SqliteHealthStore& store, const QByteArray& bytes, std::
         }
         writer->commit();
         result.added = writer->addedCount();
+        result.replaced = writer->replacedCount();
     } catch (const ImportFailure& failure) {
         result.error = failure.message;
     } catch (const HealthStoreFailure& failure) {
@@ -71,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(after == before, "a failed import stores nothing");
         return 0;
     }
-    check(after - before == first.added, "an import stores every sample it counts as added");
+    check(after - before == first.added - first.replaced,
+          "an import stores every sample it counts as added, in place of those it counts as replaced");
     check(scratch.malformedSampleCount() == 0,
           "no stored value is negative, infinite or ends before it starts");
 

@@ -86,7 +86,17 @@ std::optional<QString> SampleWriter::spanProblem(qint64 startMs, qint64 endMs) {
     return std::nullopt;
 }
 
-void SampleWriter::add(const QuantitySample& sample) {
+void SampleWriter::add(const QuantitySample& sample) { stage(sample, false); }
+
+void SampleWriter::addQuarterSample(const QuantitySample& sample) {
+    const qint64 quarter = storage::floorDiv(sample.startMs, storage::quarterMs);
+    if (sample.endMs > (quarter + 1) * storage::quarterMs)
+        throw HealthStoreFailure({HealthError::Code::invalidArgument,
+                                  QStringLiteral("a quarter-hour sample must lie inside one quarter hour")});
+    stage(sample, true);
+}
+
+void SampleWriter::stage(const QuantitySample& sample, bool replacesQuarter) {
     if (!std::isfinite(sample.value) || sample.value < 0)
         throw HealthStoreFailure({HealthError::Code::invalidArgument, QStringLiteral("a sample value must be a "
                                                                                      "number of at least 0")});
@@ -102,6 +112,7 @@ void SampleWriter::add(const QuantitySample& sample) {
         row.value = sample.value;
         row.sourceId = sourceId(sample.sourceName);
         row.userEntered = sample.wasUserEntered;
+        row.replacesQuarter = replacesQuarter;
         row.deviceModel.assign(sample.deviceModel);
         ++offered_;
         if (stagedCount_ == batchSize)
@@ -109,11 +120,63 @@ void SampleWriter::add(const QuantitySample& sample) {
     });
 }
 
+bool SampleWriter::replacePriorSamples(const StagedRow& row) {
+    auto [prior, isNew] = priorSpans_.try_emplace({row.type, row.sourceId});
+    if (isNew) {
+        sqlite::Statement extent = connection_->prepare(
+            "SELECT first_start_ms, last_end_ms FROM type_sources WHERE type = ?1 AND source_id = ?2");
+        extent.bind(1, row.type.raw()).bind(2, row.sourceId);
+        if (extent.step()) {
+            prior->second.firstQuarter = storage::floorDiv(extent.int64(0), storage::quarterMs);
+            prior->second.lastQuarter = storage::floorDiv(extent.int64(1), storage::quarterMs);
+        }
+    }
+    PriorSpan& span = prior->second;
+    const qint64 quarter = storage::floorDiv(row.startMs, storage::quarterMs);
+    if (quarter < span.firstQuarter || quarter > span.lastQuarter)
+        return false;
+    auto& bits = span.replaced[storage::floorDiv(quarter, 4096)];
+    const auto bit = static_cast<std::size_t>(quarter - storage::floorDiv(quarter, 4096) * 4096);
+    // A second sample of the quarter in this write (records out of order) joins the first.
+    if (bits.test(bit))
+        return false;
+    bits.set(bit);
+    sqlite::Statement remove = connection_->prepare(R"(
+DELETE FROM samples WHERE type = ?1 AND start_ms >= ?2 AND start_ms < ?2 + ?3 AND end_ms <= start_ms + ?3
+  AND source_id = ?4 AND user_entered = ?5 AND NOT (start_ms = ?6 AND end_ms = ?7 AND value = ?8))");
+    remove.bind(1, row.type.raw())
+        .bind(2, quarter * storage::quarterMs)
+        .bind(3, storage::quarterMs)
+        .bind(4, row.sourceId)
+        .bind(5, row.userEntered ? 1 : 0)
+        .bind(6, row.startMs)
+        .bind(7, row.endMs)
+        .bind(8, row.value);
+    remove.run();
+    const qint64 removed = connection_->changes();
+    replaced_ += removed;
+    if (removed > 0) {
+        // A removed sample may have run into the next quarter, and that into the next day.
+        const qint64 lastInstant = (quarter + 2) * storage::quarterMs - 1;
+        changesOf(row.type).days.add(storage::floorDiv(quarter * storage::quarterMs, storage::dayMs),
+                                     storage::floorDiv(lastInstant, storage::dayMs) + 1);
+    }
+    return removed > 0;
+}
+
 void SampleWriter::flush() {
     static const std::string batchInsert = sqlite::multiRowInsert(
         "INSERT OR IGNORE INTO samples(type, start_ms, end_ms, source_id, value, user_entered, device_model, "
         "inserted_ms) VALUES",
         8, batchSize);
+    // What a quarter sample replaces goes first, so that its days are rebuilt even when the
+    // sample itself was stored before.
+    bool replacedAny = false;
+    for (int row = 0; row < stagedCount_; ++row) {
+        const StagedRow& staged = staged_[static_cast<std::size_t>(row)];
+        if (staged.replacesQuarter && replacePriorSamples(staged))
+            replacedAny = true;
+    }
     qint64 inserted = 0;
     const auto bindRow = [this](sqlite::Statement& statement, const StagedRow& row, int first) {
         statement.bind(first, row.type.raw())
@@ -141,7 +204,7 @@ void SampleWriter::flush() {
     }
     // Which rows of a batch were new is not known, only how many: the totals of every day the
     // batch touches are rebuilt. A batch that was stored before changes nothing.
-    if (inserted > 0) {
+    if (inserted > 0 || replacedAny) {
         for (int row = 0; row < stagedCount_; ++row)
             note(staged_[static_cast<std::size_t>(row)]);
     }

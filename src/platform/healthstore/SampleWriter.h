@@ -9,6 +9,7 @@
 #include "platform/sqlite/Sqlite.h"
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -45,11 +46,19 @@ public:
     // Stores the sample unless the same one is stored. The value must be finite and not negative,
     // the span without a problem.
     void add(const QuantitySample& sample);
+    // Stores a source's sample of one UTC quarter hour (the sample lies inside it) in place of the
+    // samples of at most a quarter hour that the source had starting in that quarter before this
+    // write: a newer export that completes the quarter replaces its earlier part, and the
+    // per-minute samples of an earlier import of the same records go. The same sample stored
+    // before stays and adds nothing.
+    void addQuarterSample(const QuantitySample& sample);
     void commit();
 
-    // Samples handed to add, and those of them new to the store (complete after commit).
+    // Samples handed to add, those of them new to the store, and the samples stored before that
+    // quarter samples took the place of (complete after commit).
     qint64 offeredCount() const { return offered_; }
     qint64 addedCount() const { return added_; }
+    qint64 replacedCount() const { return replaced_; }
 
 private:
     // Merged ranges of UTC day numbers touched by the write.
@@ -76,7 +85,15 @@ private:
         double value = 0;
         qint64 sourceId = 0;
         bool userEntered = false;
+        bool replacesQuarter = false;
         std::string deviceModel;
+    };
+    // Where a source of one type had samples before this write, and the quarters of that span that
+    // this write has replaced already, as bits in blocks of 4096 quarters.
+    struct PriorSpan {
+        qint64 firstQuarter = 0;
+        qint64 lastQuarter = -1;
+        std::unordered_map<qint64, std::bitset<4096>> replaced;
     };
     static constexpr int batchSize = 64;
     struct TypeChanges {
@@ -87,6 +104,10 @@ private:
     };
 
     qint64 sourceId(const std::string& name);
+    void stage(const QuantitySample& sample, bool replacesQuarter);
+    // Removes the samples of at most a quarter hour that the row's source had starting in the row's
+    // quarter before this write; true when there were any.
+    bool replacePriorSamples(const StagedRow& row);
     void flush();
     void note(const StagedRow& row);
     TypeChanges& changesOf(QuantityType type);
@@ -101,10 +122,12 @@ private:
     std::function<void()> committed_;
     std::unordered_map<std::string, qint64> sourceIds_;
     std::map<QuantityType, TypeChanges> changes_;
+    std::map<std::pair<QuantityType, qint64>, PriorSpan> priorSpans_;
     std::array<StagedRow, batchSize> staged_;
     int stagedCount_ = 0;
     qint64 offered_ = 0;
     qint64 added_ = 0;
+    qint64 replaced_ = 0;
 };
 
 } // namespace dv

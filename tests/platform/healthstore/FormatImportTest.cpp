@@ -97,10 +97,34 @@ std::vector<double> dailyTotals(SqliteHealthStore& store, const char* firstDay, 
     return totals;
 }
 
+// A damaged copy of a fixture's folder: what is damaged, the changes that do it, and what the
+// import's error says.
+struct Damage {
+    const char* what;
+    std::vector<Change> changes;
+    const char* error;
+};
+
 class FormatImport : public StoreTest {
 protected:
     QString scratch(const QString& name) const { return fixture.directory() + "/input/" + name; }
     qint64 storedCount() const { return storedSampleCount(fixture.databasePath()); }
+
+    // The import of `input` fails with an error holding `error` and stores nothing.
+    void expectRefused(const char* what, const QString& input, const char* error) {
+        const ImportResult result = importHealthFile(store, input);
+        EXPECT_FALSE(result.ok()) << what;
+        EXPECT_TRUE(result.error.contains(error)) << what << ": " << result.error.toStdString();
+        EXPECT_EQ(storedCount(), 0) << what;
+    }
+    // Each damaged copy of the fixture's folder is refused so.
+    void expectEachRefused(const QString& fixtureFolder, const std::vector<Damage>& damages) {
+        int copies = 0;
+        for (const Damage& damage : damages)
+            expectRefused(damage.what,
+                          copyOf(fixtureFolder, scratch(QString::number(++copies)), damage.changes),
+                          damage.error);
+    }
 };
 
 using FitImport = FormatImport;
@@ -176,10 +200,7 @@ TEST_F(FitImport, DamagedFilesAreOneErrorNamingTheFileAndPlaceAndStoreNothing) {
     };
     for (const Case& test : cases) {
         ASSERT_TRUE(writeFile(scratch("watch.fit"), test.bytes));
-        const ImportResult result = importHealthFile(store, scratch("watch.fit"));
-        EXPECT_FALSE(result.ok()) << test.what;
-        EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedCount(), 0) << test.what;
+        expectRefused(test.what, scratch("watch.fit"), test.error);
     }
     // Within a folder, a damaged file fails the whole import.
     copyOf("fit", scratch("watch"),
@@ -256,37 +277,27 @@ TEST_F(TakeoutImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
     const auto with = [&](const QByteArray& bytes) {
         return Change{estimate, [bytes](const QByteArray&) { return bytes; }};
     };
-    struct Case {
-        const char* what;
-        std::vector<Change> changes;
-        const char* error;
-    } cases[] = {
-        {"truncated JSON",
-         {with(estimateBytes.left(estimateBytes.size() / 2))},
-         "estimated_steps.json, byte 866: the file is truncated or not JSON"},
-        {"a negative count",
-         {replacing(estimate, "\"intVal\": 44", "\"intVal\": -44")},
-         "estimated_steps.json, data point 3: '-44' is not a number of at least 0"},
-        {"a point ending before it starts",
-         {replacing(estimate, "\"endTimeNanos\": 1679792400", "\"endTimeNanos\": 1579792400")},
-         "estimated_steps.json, data point 3: the data point ends before it starts"},
-        {"nesting", {with(deep)}, "estimated_steps.json, byte 140: values nest deeper than 32 levels"},
-        {"a huge value", {with(hugeString)}, "a value is longer than 64 KB"},
-        // Without the data points, a quarter hour's damaged time names its line.
-        {"a quarter hour's time",
-         {leaving(estimate), leaving(mergedSteps),
-          replacing("2023-03-26.csv", "10:00:00.000+02:00,10:15", "10:00:00.000+2:00,10:15")},
-         "2023-03-26.csv, line 38: '10:00:00.000+2:00' or '10:15:00.000+02:00' is not a time with its "
-         "offset"},
-    };
-    int copies = 0;
-    for (const Case& test : cases) {
-        const ImportResult result =
-            importHealthFile(store, copyOf("takeout", scratch(QString::number(++copies)), test.changes));
-        EXPECT_FALSE(result.ok()) << test.what;
-        EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedCount(), 0) << test.what;
-    }
+    expectEachRefused(
+        "takeout",
+        {
+            {"truncated JSON",
+             {with(estimateBytes.left(estimateBytes.size() / 2))},
+             "estimated_steps.json, byte 866: the file is truncated or not JSON"},
+            {"a negative count",
+             {replacing(estimate, "\"intVal\": 44", "\"intVal\": -44")},
+             "estimated_steps.json, data point 3: '-44' is not a number of at least 0"},
+            {"a point ending before it starts",
+             {replacing(estimate, "\"endTimeNanos\": 1679792400", "\"endTimeNanos\": 1579792400")},
+             "estimated_steps.json, data point 3: the data point ends before it starts"},
+            {"nesting", {with(deep)}, "estimated_steps.json, byte 140: values nest deeper than 32 levels"},
+            {"a huge value", {with(hugeString)}, "a value is longer than 64 KB"},
+            // Without the data points, a quarter hour's damaged time names its line.
+            {"a quarter hour's time",
+             {leaving(estimate), leaving(mergedSteps),
+              replacing("2023-03-26.csv", "10:00:00.000+02:00,10:15", "10:00:00.000+2:00,10:15")},
+             "2023-03-26.csv, line 38: '10:00:00.000+2:00' or '10:15:00.000+02:00' is not a time with its "
+             "offset"},
+        });
 }
 
 using SamsungImport = FormatImport;
@@ -315,34 +326,26 @@ TEST_F(SamsungImport, IntervalsCountAndDailyTotalsOnlyWhereADeviceHasNone) {
 TEST_F(SamsungImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
     const QString steps = "com.samsung.shealth.tracker.pedometer_step_count.20230401120000.csv";
     const QString trend = "com.samsung.shealth.step_daily_trend.20230401120000.csv";
-    struct Case {
-        const char* what;
-        std::vector<Change> changes;
-        const char* error;
-    } cases[] = {
-        {"a bad time",
-         {replacing(steps, "2023-03-26 21:55:00.000", "2023-03-26 25:55:00.000")},
-         "pedometer_step_count.20230401120000.csv, line 6, column com.samsung.health.step_count.start_time: "
-         "'2023-03-26 25:55:00.000' is not a date and time"},
-        {"a negative count",
-         {replacing(steps, ",520,", ",-520,")},
-         "line 5, column com.samsung.health.step_count.count: '-520' is not a number of at least 0"},
-        {"no header",
-         {replacing(trend, "binning_data", "\n")},
-         "step_daily_trend.20230401120000.csv, line 2: the column 'count' is missing"},
-        {"a day that is no midnight",
-         {replacing(trend, ",1679616000000,", ",1679616000001,")},
-         "step_daily_trend.20230401120000.csv, line 4, column day_time: '1679616000001' is not the start of "
-         "a day"},
-    };
-    int copies = 0;
-    for (const Case& test : cases) {
-        const ImportResult result =
-            importHealthFile(store, copyOf("samsung", scratch(QString::number(++copies)), test.changes));
-        EXPECT_FALSE(result.ok()) << test.what;
-        EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedCount(), 0) << test.what;
-    }
+    expectEachRefused(
+        "samsung",
+        {
+            {"a bad time",
+             {replacing(steps, "2023-03-26 21:55:00.000", "2023-03-26 25:55:00.000")},
+             "pedometer_step_count.20230401120000.csv, line 6, column "
+             "com.samsung.health.step_count.start_time: "
+             "'2023-03-26 25:55:00.000' is not a date and time"},
+            {"a negative count",
+             {replacing(steps, ",520,", ",-520,")},
+             "line 5, column com.samsung.health.step_count.count: '-520' is not a number of at least 0"},
+            {"no header",
+             {replacing(trend, "binning_data", "\n")},
+             "step_daily_trend.20230401120000.csv, line 2: the column 'count' is missing"},
+            {"a day that is no midnight",
+             {replacing(trend, ",1679616000000,", ",1679616000001,")},
+             "step_daily_trend.20230401120000.csv, line 4, column day_time: '1679616000001' is not the start "
+             "of "
+             "a day"},
+        });
 }
 
 using FitbitImport = FormatImport;
@@ -374,30 +377,20 @@ TEST_F(FitbitImport, MinutesAreReadInTheProfilesZone) {
 
 TEST_F(FitbitImport, DamagedFilesAreOneErrorNamingTheFileAndPlace) {
     const QString minutes = "steps-2023-11-04.json";
-    struct Case {
-        const char* what;
-        std::vector<Change> changes;
-        const char* error;
-    } cases[] = {
-        {"a bad time",
-         {replacing(minutes, "11/05/23 12:00:00", "11/05/23 12:0O:00")},
-         "steps-2023-11-04.json, entry 5: '11/05/23 12:0O:00' is not a date and time"},
-        {"a bad count", {replacing(minutes, "\"200\"", "\"2x0\"")}, "entry 5: '2x0' is not a number"},
-        {"truncated",
-         {{minutes, [](const QByteArray& bytes) { return bytes.chopped(20); }}},
-         "steps-2023-11-04.json, byte "},
-        {"a bad CSV time",
-         {replacing("steps_2023-11-06.csv", "2023-11-06T15:00:00Z", "yesterday")},
-         "steps_2023-11-06.csv, line 2: 'yesterday' is not an ISO 8601 date and time"},
-    };
-    int copies = 0;
-    for (const Case& test : cases) {
-        const ImportResult result =
-            importHealthFile(store, copyOf("fitbit", scratch(QString::number(++copies)), test.changes));
-        EXPECT_FALSE(result.ok()) << test.what;
-        EXPECT_TRUE(result.error.contains(test.error)) << test.what << ": " << result.error.toStdString();
-        EXPECT_EQ(storedCount(), 0) << test.what;
-    }
+    expectEachRefused(
+        "fitbit",
+        {
+            {"a bad time",
+             {replacing(minutes, "11/05/23 12:00:00", "11/05/23 12:0O:00")},
+             "steps-2023-11-04.json, entry 5: '11/05/23 12:0O:00' is not a date and time"},
+            {"a bad count", {replacing(minutes, "\"200\"", "\"2x0\"")}, "entry 5: '2x0' is not a number"},
+            {"truncated",
+             {{minutes, [](const QByteArray& bytes) { return bytes.chopped(20); }}},
+             "steps-2023-11-04.json, byte "},
+            {"a bad CSV time",
+             {replacing("steps_2023-11-06.csv", "2023-11-06T15:00:00Z", "yesterday")},
+             "steps_2023-11-06.csv, line 2: 'yesterday' is not an ISO 8601 date and time"},
+        });
 }
 
 TEST(FormatRecognition, EachExportIsTakenByItsFormatWhateverItsFolderIsCalled) {

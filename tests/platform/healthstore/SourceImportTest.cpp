@@ -7,6 +7,7 @@
 #include "HealthStoreTestSupport.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/healthstore/import/HealthImport.h"
+#include "platform/healthstore/import/ImportSupport.h"
 #include "platform/sqlite/Sqlite.h"
 #include "support/SourceFixtures.h"
 #include "support/ZipArchive.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 using namespace dv;
@@ -37,6 +39,19 @@ public:
     }
 
     QString path(const char* name) const { return fixture.directory() + '/' + QString::fromLatin1(name); }
+
+    // Imports the wearable database, changes it with `change` as a newer export of the same
+    // devices would be, and returns the import of that.
+    ImportResult importNewerWearableDatabase(const char* change) {
+        const QString database = path("Gadgetbridge");
+        writeWearableDatabase(database);
+        EXPECT_TRUE(importHealthFile(store, database).ok());
+        {
+            sqlite::Connection newer(database);
+            newer.exec(change);
+        }
+        return importHealthFile(store, database);
+    }
 
     QByteArray bytesOf(const QString& file) const {
         QFile input(file);
@@ -138,17 +153,94 @@ TEST_F(SourceImport, TheExportZipAsWrittenImportsAndAgainAddsNothing) {
 }
 
 TEST_F(SourceImport, ANewerDatabaseOfTheSameDevicesAddsOnlyWhatIsNew) {
-    const QString database = path("Gadgetbridge");
-    writeWearableDatabase(database);
-    ASSERT_TRUE(importHealthFile(store, database).ok());
-    {
-        sqlite::Connection newer(database);
-        newer.exec("INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1712000000, 1, 1, 10, 15, 1, 70)");
-    }
-    const ImportResult result = importHealthFile(store, database);
+    const ImportResult result = importNewerWearableDatabase(
+        "INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1712000000, 1, 1, 10, 15, 1, 70)");
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.alreadyStored, 12);
+}
+
+TEST_F(SourceImport, MinutesAreStoredByQuarterHourAndANewerDatabaseCompletesTheQuarter) {
+    const ImportResult result = importNewerWearableDatabase(
+        "INSERT INTO MI_BAND_ACTIVITY_SAMPLE VALUES (1711839690, 1, 1, 10, 25, 1, 70)");
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    // The first band's minutes of 22:58:30Z and 22:59:30Z on the 30th share a quarter hour; the
+    // one across 23:00Z gives half to each side.
+    sqlite::Connection stored(fixture.databasePath());
+    EXPECT_EQ(stored.singleInteger("SELECT COUNT(*) FROM samples WHERE start_ms >= 1711838700000 "
+                                   "AND end_ms <= 1711840500000 AND type = 0"),
+              2);
+    // The quarter from 23:00Z has a new sample in place of the old one; the rest is as it was.
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.replaced, 1);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 12); // as many as the first import stored
+    EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283 + 25, 190}));
+}
+
+TEST_F(SourceImport, RecordsSplitOverTheQuarterHoursTheyTouchAndLongOnesStayWhole) {
+    const qint64 tenOClock = 1711879200000; // 2024-03-31T10:00Z
+    const qint64 minute = 60'000;
+    {
+        const auto writer = store.beginWrite();
+        importing::StoringThread storing(*writer);
+        const auto record = [&](qint64 fromMinute, qint64 toMinute, double count) {
+            QuantitySample sample;
+            sample.startMs = tenOClock + fromMinute * minute;
+            sample.endMs = tenOClock + toMinute * minute;
+            sample.value = count;
+            sample.sourceName = "Band";
+            sample.deviceModel = "Watch";
+            storing.addToQuarters(sample);
+        };
+        record(10, 20, 100); // half in each quarter
+        record(0, 1, 10);
+        record(60, 80, 40); // longer than a quarter hour
+        record(5, 6, 7);    // back in the first quarter, after the others
+        storing.finish();
+        writer->commit();
+    }
+    sqlite::Connection stored(fixture.databasePath());
+    auto rows = stored.prepare("SELECT start_ms, end_ms, value FROM samples ORDER BY start_ms");
+    std::vector<std::tuple<qint64, qint64, double>> samples;
+    while (rows.step())
+        samples.emplace_back((rows.int64(0) - tenOClock) / minute, (rows.int64(1) - tenOClock) / minute,
+                             rows.real(2));
+    EXPECT_EQ(samples,
+              (std::vector<std::tuple<qint64, qint64, double>>{{0, 15, 67}, {15, 20, 50}, {60, 80, 40}}));
+}
+
+TEST_F(SourceImport, PerMinuteSamplesOfAnEarlierImportAreReplacedNotCountedTwice) {
+    // What an earlier version stored for the first band: a sample a minute.
+    {
+        const auto writer = store.beginWrite();
+        for (const auto& [startSeconds, count] : {std::pair{1711839510, 40},
+                                                  {1711839570, 60},
+                                                  {1711839630, 20},
+                                                  {1711846770, 80},
+                                                  {1711846830, 70},
+                                                  {1711920600, 50},
+                                                  {1711924200, 90}}) {
+            QuantitySample sample;
+            sample.startMs = startSeconds * qint64(1000);
+            sample.endMs = sample.startMs + 60'000;
+            sample.value = count;
+            sample.sourceName = "Mi Band 5 (C8:0F:10:00:00:01)";
+            sample.deviceModel = "Watch";
+            writer->add(sample);
+        }
+        writer->commit();
+    }
+    const QString database = path("Gadgetbridge");
+    writeWearableDatabase(database);
+    const ImportResult result = importHealthFile(store, database);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    // The minutes alone in their quarter hours (21:30Z, 22:30Z) are already the quarter's sample.
+    EXPECT_EQ(result.replaced, 5);
+    EXPECT_EQ(berlinDays(), (std::vector<double>{70, 283, 190}));
+    const ImportResult again = importHealthFile(store, database);
+    ASSERT_TRUE(again.ok()) << again.error.toStdString();
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.replaced, 0);
 }
 
 TEST_F(SourceImport, BothFormatsInOneFolderImportTogether) {

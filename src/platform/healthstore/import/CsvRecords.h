@@ -11,16 +11,13 @@
 
 namespace dv::importing {
 
-inline constexpr qint64 csvChunkSize = 1 << 16;
 // A row of a real file is some hundred bytes; a longer one is refused before it fills memory.
 inline constexpr std::size_t longestCsvRecord = 64 << 10;
 
 // Records of a CSV stream, read chunk by chunk.
 class CsvRecords {
 public:
-    CsvRecords(ByteSource& source, const ByteProgress& progress) : source_(source), progress_(progress) {
-        buffer_.resize(csvChunkSize);
-    }
+    CsvRecords(ByteSource& source, const ByteProgress& progress) : bytes_(source, progress, true) {}
 
     // The next record; false at the end of the input.
     bool next(std::vector<std::string>& fields) {
@@ -35,7 +32,7 @@ public:
             if (c < 0) {
                 if (inQuotes)
                     throw ImportFailure{QStringLiteral("%1, line %2: a quoted field is not closed")
-                                            .arg(source_.name())
+                                            .arg(bytes_.source().name())
                                             .arg(recordLine_)};
                 if (!sawAnything)
                     return false;
@@ -45,7 +42,7 @@ public:
             sawAnything = true;
             if (++recordSize > longestCsvRecord)
                 throw ImportFailure{QStringLiteral("%1, line %2: a row is longer than 64 KB")
-                                        .arg(source_.name())
+                                        .arg(bytes_.source().name())
                                         .arg(recordLine_)};
             if (inQuotes) {
                 if (c == '"' && peek() == '"') {
@@ -76,42 +73,15 @@ public:
     qint64 line() const { return recordLine_; }
 
 private:
-    int peek() {
-        if (position_ == size_ && !fill())
-            return -1;
-        return static_cast<unsigned char>(buffer_[position_]);
-    }
+    int peek() { return bytes_.more() ? static_cast<unsigned char>(bytes_.peek()) : -1; }
     int take() {
         const int c = peek();
         if (c >= 0)
-            ++position_;
+            bytes_.skip(1);
         return c;
     }
-    bool fill() {
-        if (ended_)
-            return false;
-        size_ = static_cast<std::size_t>(source_.read(buffer_.data(), csvChunkSize));
-        position_ = 0;
-        read_ += static_cast<qint64>(size_);
-        if (progress_ && !progress_(read_, source_.total()))
-            throw ImportFailure{QStringLiteral("the import was cancelled")};
-        if (first_) {
-            first_ = false;
-            if (size_ >= 3 && buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0)
-                position_ = 3;
-        }
-        ended_ = size_ == 0;
-        return position_ < size_;
-    }
 
-    ByteSource& source_;
-    const ByteProgress& progress_;
-    std::string buffer_;
-    std::size_t position_ = 0;
-    std::size_t size_ = 0;
-    qint64 read_ = 0;
-    bool first_ = true;
-    bool ended_ = false;
+    ChunkReader bytes_;
     qint64 line_ = 1;
     qint64 recordLine_ = 1;
 };

@@ -162,17 +162,21 @@ std::unique_ptr<ExportContents> ExportContents::open(const QString& path) {
 
 QByteArray ExportContents::head(const ExportEntry& entry) const {
     auto& head = heads_.at(entry.index);
-    if (!head) {
-        const auto source = open(entry);
-        QByteArray bytes(headSize, Qt::Uninitialized);
-        qint64 filled = 0;
-        for (qint64 count;
-             filled < headSize && (count = source->read(bytes.data() + filled, headSize - filled)) > 0;)
-            filled += count;
-        bytes.truncate(filled);
-        head = std::move(bytes);
+    if (head)
+        return *head;
+    const auto source = open(entry);
+    QByteArray bytes(headSize, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (qint64 count; filled < headSize && (count = source->read(bytes.data() + filled, headSize - filled)) > 0;)
+        filled += count;
+    bytes.truncate(filled);
+    // Every format looks at every entry: the heads are kept, up to a bound, so that an export of
+    // thousands of files (a watch's file a day) does not hold more the longer its history.
+    if (cachedHeadBytes_ + filled <= mostCachedHeadBytes) {
+        cachedHeadBytes_ += filled;
+        head = bytes;
     }
-    return *head;
+    return bytes;
 }
 
 std::shared_ptr<const LocalFile> ExportContents::localFile(const ExportEntry& entry) const {
@@ -206,11 +210,15 @@ QString ExportContents::entryName(const ExportEntry& entry) const {
     return isLoneFile() ? name() : QStringLiteral("%1 (%2)").arg(name(), entry.path);
 }
 
-std::unique_ptr<sqlite::Connection> openExportDatabase(const LocalFile& file, const QString& name) {
+void readExportDatabase(const ExportContents& contents, const ExportEntry& entry,
+                        const std::function<void(sqlite::Connection& database, const QString& where)>& read) {
+    const QString where = contents.entryName(entry);
+    const auto file = contents.localFile(entry);
     try {
-        return std::make_unique<sqlite::Connection>(file.path(), sqlite::Connection::ForeignFile{});
+        sqlite::Connection database(file->path(), sqlite::Connection::ForeignFile{});
+        read(database, where);
     } catch (const sqlite::Error& error) {
-        throw ImportFailure{QStringLiteral("%1: %2").arg(name, error.message())};
+        throw ImportFailure{QStringLiteral("%1: %2").arg(where, error.message())};
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -91,14 +92,20 @@ protected:
     std::vector<ExportEntry> entries_;
 
 private:
+    static constexpr qint64 mostCachedHeadBytes = 4 << 20;
+
     mutable std::vector<std::optional<QByteArray>> heads_;
+    mutable qint64 cachedHeadBytes_ = 0;
     mutable std::vector<std::shared_ptr<const LocalFile>> localFiles_;
     mutable std::vector<std::optional<QStringList>> tables_;
 };
 
-// Opens an SQLite database of an export, read only and without trusting its schema (no triggers,
-// views or functions of the file run). Throws ImportFailure naming `name` when it cannot be opened.
-std::unique_ptr<sqlite::Connection> openExportDatabase(const LocalFile& file, const QString& name);
+// Opens the entry as an SQLite database, read only and without trusting its schema (no triggers,
+// views or functions of the file run), and reads it with `read`, which is given the database and
+// how messages name the entry. Throws ImportFailure naming the entry when the database cannot be
+// opened or an SQLite error stops the reading.
+void readExportDatabase(const ExportContents& contents, const ExportEntry& entry,
+                        const std::function<void(sqlite::Connection& database, const QString& where)>& read);
 
 // What a format imports with: where samples go, the result to count skipped records in, and the
 // progress of the whole import.

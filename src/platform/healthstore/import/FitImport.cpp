@@ -10,6 +10,7 @@
 #include "platform/healthstore/import/ExportFormat.h"
 #include "platform/healthstore/import/FormatParsers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -25,73 +26,68 @@ constexpr qint64 fitEpoch = 631065600;
 // date_time values below this are seconds since the device started, not a time of day.
 constexpr std::uint32_t firstAbsoluteTime = 0x10000000;
 constexpr qint64 secondsPerDay = 86400;
-constexpr qint64 chunkSize = 1 << 16;
 
 enum GlobalMessage : std::uint16_t { fileId = 0, monitoring = 55, monitoringInfo = 103 };
 enum ActivityType : std::uint8_t { running = 1, walking = 6 };
 constexpr std::uint8_t timestampField = 253;
 
-std::uint16_t crcStep(std::uint16_t crc, std::uint8_t byte) {
-    static constexpr std::array<std::uint16_t, 16> table{0x0000, 0xCC01, 0xD801, 0x1400, 0xF001, 0x3C00,
-                                                         0x2800, 0xE401, 0xA001, 0x6C00, 0x7800, 0xB401,
-                                                         0x5000, 0x9C01, 0x8801, 0x4400};
+constexpr std::uint16_t crcStep(std::uint16_t crc, std::uint8_t byte) {
+    constexpr std::array<std::uint16_t, 16> table{0x0000, 0xCC01, 0xD801, 0x1400, 0xF001, 0x3C00,
+                                                  0x2800, 0xE401, 0xA001, 0x6C00, 0x7800, 0xB401,
+                                                  0x5000, 0x9C01, 0x8801, 0x4400};
     std::uint16_t low = table[crc & 0xF];
     crc = static_cast<std::uint16_t>(((crc >> 4) & 0x0FFF) ^ low ^ table[byte & 0xF]);
     low = table[crc & 0xF];
     return static_cast<std::uint16_t>(((crc >> 4) & 0x0FFF) ^ low ^ table[(byte >> 4) & 0xF]);
 }
 
+// The same CRC a byte at a time: the step from 0 of every byte value.
+constexpr auto crcTable = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = crcStep(0, static_cast<std::uint8_t>(i));
+    return table;
+}();
+
 // The file's bytes with the running CRC and the offset that error messages name.
 class FitBytes {
 public:
-    FitBytes(ByteSource& source, const ByteProgress& progress) : source_(source), progress_(progress) {
-        buffer_.resize(chunkSize);
-    }
+    FitBytes(ByteSource& source, const ByteProgress& progress) : bytes_(source, progress) {}
 
-    bool atEnd() { return position_ == size_ && !fill(); }
+    bool atEnd() { return !bytes_.more(); }
     std::uint8_t byte() {
-        if (atEnd())
-            fail(QStringLiteral("the file is truncated"));
-        const auto value = static_cast<std::uint8_t>(buffer_[position_++]);
-        crc_ = crcStep(crc_, value);
-        ++offset_;
+        std::uint8_t value = 0;
+        read(&value, 1);
         return value;
     }
     void read(std::uint8_t* out, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = byte();
+        while (count > 0) {
+            if (!bytes_.more())
+                fail(QStringLiteral("the file is truncated"));
+            const std::string_view rest = bytes_.rest();
+            const std::size_t taken = std::min(count, rest.size());
+            for (std::size_t i = 0; i < taken; ++i) {
+                out[i] = static_cast<std::uint8_t>(rest[i]);
+                crc_ = static_cast<std::uint16_t>((crc_ >> 8) ^ crcTable[(crc_ ^ out[i]) & 0xFF]);
+            }
+            bytes_.skip(taken);
+            out += taken;
+            count -= taken;
+        }
     }
-    qint64 offset() const { return offset_; }
+    qint64 offset() const { return bytes_.offset(); }
     std::uint16_t crc() const { return crc_; }
     void resetCrc() { crc_ = 0; }
 
-    [[noreturn]] void fail(const QString& message) const { failAt(offset_, message); }
+    [[noreturn]] void fail(const QString& message) const { failAt(offset(), message); }
     [[noreturn]] void failAt(qint64 offset, const QString& message) const {
-        throw ImportFailure{QStringLiteral("%1, byte %2: %3").arg(source_.name()).arg(offset).arg(message)};
+        throw ImportFailure{
+            QStringLiteral("%1, byte %2: %3").arg(bytes_.source().name()).arg(offset).arg(message)};
     }
 
 private:
-    bool fill() {
-        if (ended_)
-            return false;
-        size_ = static_cast<std::size_t>(source_.read(buffer_.data(), chunkSize));
-        position_ = 0;
-        read_ += static_cast<qint64>(size_);
-        if (progress_ && !progress_(read_, source_.total()))
-            throw ImportFailure{QStringLiteral("the import was cancelled")};
-        ended_ = size_ == 0;
-        return size_ > 0;
-    }
-
-    ByteSource& source_;
-    const ByteProgress& progress_;
-    std::string buffer_;
-    std::size_t position_ = 0;
-    std::size_t size_ = 0;
-    qint64 read_ = 0;
-    qint64 offset_ = 0;
+    ChunkReader bytes_;
     std::uint16_t crc_ = 0;
-    bool ended_ = false;
 };
 
 // A field of a definition that the importer reads; the others are skipped over.
@@ -373,7 +369,7 @@ private:
                 sample_.sourceName = sourceName_;
                 sample_.deviceModel = deviceModelOf(DeviceKind::watch);
                 sample_.wasUserEntered = false;
-                storing_.add(sample_);
+                storing_.addToQuarters(sample_);
             }
         }
         total = {time, value, true};

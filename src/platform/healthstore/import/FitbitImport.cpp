@@ -162,7 +162,7 @@ void FitbitImport::add(qint64 startMs, qint64 endMs, double steps) {
     sample_.startMs = startMs;
     sample_.endMs = endMs;
     sample_.value = steps;
-    storing_.add(sample_);
+    storing_.addToQuarters(sample_);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include <QSet>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace dv::importing {
@@ -85,7 +86,9 @@ class TableReader {
 public:
     TableReader(sqlite::Connection& database, const QString& table, const QString& where,
                 ImportContext& context, std::unordered_map<qint64, std::string>& sources)
-        : database_(database), table_(table), where_(where), context_(context), sources_(sources) {}
+        : database_(database), table_(table), where_(where), context_(context), sources_(sources) {
+        sample_.deviceModel = deviceModelOf(DeviceKind::watch);
+    }
 
     void read(const ExportEntry& entry) {
         const QSet<QString> columns = columnsOf(database_, table_);
@@ -101,10 +104,12 @@ public:
         range.step();
         const qint64 first = range.int64(0);
         const qint64 span = std::max<qint64>(range.int64(1) - first, 1);
-        auto rows = database_.prepare("SELECT TIMESTAMP, DEVICE_ID, STEPS, " +
-                                      std::string(hasDistance ? "DISTANCE_CM" : "NULL") + ", " +
-                                      std::string(hasEnergy ? "ACTIVE_CALORIES" : "NULL") + " FROM " + name +
+        // Columns a table lacks are not read at all: most rows are resting minutes.
+        auto rows = database_.prepare("SELECT TIMESTAMP, DEVICE_ID, STEPS" +
+                                      std::string(hasDistance ? ", DISTANCE_CM" : "") +
+                                      std::string(hasEnergy ? ", ACTIVE_CALORIES" : "") + " FROM " + name +
                                       " ORDER BY TIMESTAMP, DEVICE_ID");
+        const int energyColumn = hasDistance ? 4 : 3;
         qint64 count = 0;
         while (rows.step()) {
             const qint64 seconds = rows.int64(0);
@@ -113,8 +118,8 @@ public:
                     QStringLiteral("%1, table %2, row with TIMESTAMP %3: not a time between 1990 and 2100")
                         .arg(where_, table_)
                         .arg(seconds)};
-            Row row{seconds * 1000, rows.int64(2), rows.isNull(3) ? -1 : rows.real(3),
-                    rows.isNull(4) ? -1 : rows.real(4)};
+            Row row{seconds * 1000, rows.int64(2), hasDistance && !rows.isNull(3) ? rows.real(3) : -1,
+                    hasEnergy && !rows.isNull(energyColumn) ? rows.real(energyColumn) : -1};
             take(rows.int64(1), row);
             if (++count % 4096 == 0)
                 context_.progress(entry, seconds - first, span);
@@ -143,11 +148,15 @@ private:
     }
 
     void storeRow(qint64 device, const Row& row, qint64 endMs) {
-        auto source = sources_.find(device);
-        if (source == sources_.end())
-            source = sources_.emplace(device, QStringLiteral("Device %1").arg(device).toStdString()).first;
-        sample_.sourceName = source->second;
-        sample_.deviceModel = deviceModelOf(DeviceKind::watch);
+        if (row.steps <= 0 && row.distanceCm <= 0 && row.activeCalories <= 0)
+            return;
+        if (device != sampleDevice_) {
+            auto source = sources_.find(device);
+            if (source == sources_.end())
+                source = sources_.emplace(device, QStringLiteral("Device %1").arg(device).toStdString()).first;
+            sample_.sourceName = source->second;
+            sampleDevice_ = device;
+        }
         sample_.startMs = row.startMs;
         sample_.endMs = endMs;
         // Negative values are "not measured"; intervals without steps need no sample.
@@ -162,7 +171,7 @@ private:
     void add(QuantityType::Kind kind, double value) {
         sample_.type = QuantityType(kind);
         sample_.value = value;
-        context_.storing.add(sample_);
+        context_.storing.addToQuarters(sample_);
     }
 
     sqlite::Connection& database_;
@@ -172,6 +181,7 @@ private:
     std::unordered_map<qint64, std::string>& sources_;
     std::unordered_map<qint64, Row> pending_;
     QuantitySample sample_;
+    std::optional<qint64> sampleDevice_; // whose source sample_ names
 };
 
 class GadgetbridgeFormat final : public ExportFormat {
@@ -195,18 +205,13 @@ public:
     void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
                 ImportContext& context) const override {
         for (const ExportEntry* entry : entries) {
-            const QString where = contents.entryName(*entry);
-            const auto file = contents.localFile(*entry);
-            const auto database = openExportDatabase(*file, where);
-            try {
-                auto sources = deviceSources(*database);
+            readExportDatabase(contents, *entry, [&](sqlite::Connection& database, const QString& where) {
+                auto sources = deviceSources(database);
                 for (const QString& table : contents.sqliteTables(*entry)) {
                     if (isSampleTable(table))
-                        TableReader(*database, table, where, context, sources).read(*entry);
+                        TableReader(database, table, where, context, sources).read(*entry);
                 }
-            } catch (const sqlite::Error& error) {
-                throw ImportFailure{QStringLiteral("%1: %2").arg(where, error.message())};
-            }
+            });
         }
     }
 };

@@ -33,7 +33,7 @@ void queue(StoringThread& storing, QuantitySample& sample, QuantityType::Kind ki
         sample.sourceName = sourceName;
         sample.deviceModel = deviceModelOf(DeviceKind::phone); // the app that merged these runs on the phone
     }
-    storing.add(sample);
+    storing.addToQuarters(sample);
 }
 
 // The merged streams of the data points, best first; the raw ones are their inputs.

@@ -177,7 +177,7 @@ private:
             sample.sourceName = source.name;
             sample.deviceModel = source.deviceModel;
             sample.value = value * table.toCanonical;
-            context_.storing.add(sample);
+            context_.storing.addToQuarters(sample);
         }
         done += rowCount;
     }
@@ -216,15 +216,10 @@ public:
     void import(const ExportContents& contents, std::span<const ExportEntry* const> entries,
                 ImportContext& context) const override {
         for (const ExportEntry* entry : entries) {
-            const QString where = contents.entryName(*entry);
-            const auto file = contents.localFile(*entry);
-            const auto database = openExportDatabase(*file, where);
             const QSet<QString> tables = tablesOf(contents.sqliteTables(*entry));
-            try {
-                DatabaseReader(*database, tables, where, context).read(*entry);
-            } catch (const sqlite::Error& error) {
-                throw ImportFailure{QStringLiteral("%1: %2").arg(where, error.message())};
-            }
+            readExportDatabase(contents, *entry, [&](sqlite::Connection& database, const QString& where) {
+                DatabaseReader(database, tables, where, context).read(*entry);
+            });
         }
     }
 };

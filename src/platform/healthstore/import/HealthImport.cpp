@@ -14,6 +14,7 @@
 
 #include <unzip.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -327,6 +328,8 @@ namespace {
 
 constexpr std::size_t blockSize = 512;
 constexpr std::size_t mostQueuedBlocks = 4;
+// Quarters of one source still open before the earliest is queued: ten days.
+constexpr std::size_t mostOpenQuarters = 960;
 
 } // namespace
 
@@ -347,10 +350,74 @@ StoringThread::~StoringThread() {
 }
 
 void StoringThread::add(const QuantitySample& sample) {
-    // Assigning into a used block keeps the capacity of its texts: no allocation per sample.
-    filling_.samples[filling_.count++] = sample;
     ++queuedCount_;
-    if (filling_.count == blockSize)
+    queue(sample, false);
+}
+
+void StoringThread::addToQuarters(const QuantitySample& sample) {
+    ++queuedCount_;
+    // A sample the writer refuses is queued as it is, for the writer to say what is wrong.
+    if (SampleWriter::spanProblem(sample.startMs, sample.endMs) ||
+        sample.endMs - sample.startMs > storage::quarterMs) {
+        queue(sample, false);
+        return;
+    }
+    const qint64 durationMs = sample.endMs - sample.startMs;
+    QuarterSums& sums = quarterSumsOf(sample);
+    const qint64 first = storage::floorDiv(sample.startMs, storage::quarterMs);
+    const qint64 last = durationMs == 0 ? first : storage::floorDiv(sample.endMs - 1, storage::quarterMs);
+    for (qint64 quarter = first; quarter <= last; ++quarter) {
+        const qint64 fromMs = std::max(sample.startMs, quarter * storage::quarterMs);
+        const qint64 toMs = std::min(sample.endMs, (quarter + 1) * storage::quarterMs);
+        const double share = durationMs == 0 ? sample.value
+                                              : sample.value * static_cast<double>(toMs - fromMs) /
+                                                    static_cast<double>(durationMs);
+        auto [sum, isNew] = sums.open.try_emplace(quarter, QuarterSums::Sum{fromMs, toMs, share});
+        if (!isNew) {
+            sum->second.startMs = std::min(sum->second.startMs, fromMs);
+            sum->second.endMs = std::max(sum->second.endMs, toMs);
+            sum->second.value += share;
+        }
+    }
+    while (sums.open.size() > mostOpenQuarters) {
+        queueQuarter(sums.key, sums.open.begin()->second);
+        sums.open.erase(sums.open.begin());
+    }
+}
+
+StoringThread::QuarterSums& StoringThread::quarterSumsOf(const QuantitySample& sample) {
+    const auto same = [&](const QuarterSums& sums) {
+        return sums.key.type == sample.type && sums.key.wasUserEntered == sample.wasUserEntered &&
+               sums.key.sourceName == sample.sourceName && sums.key.deviceModel == sample.deviceModel;
+    };
+    if (lastQuarterSums_ < quarterSums_.size() && same(quarterSums_[lastQuarterSums_]))
+        return quarterSums_[lastQuarterSums_];
+    const auto found = std::find_if(quarterSums_.begin(), quarterSums_.end(), same);
+    lastQuarterSums_ = static_cast<std::size_t>(found - quarterSums_.begin());
+    if (found != quarterSums_.end())
+        return *found;
+    QuarterSums sums;
+    sums.key = sample;
+    return quarterSums_.emplace_back(std::move(sums));
+}
+
+void StoringThread::queueQuarter(const QuantitySample& key, const QuarterSums::Sum& sum) {
+    Queued& queued = filling_.samples[filling_.count];
+    queued.sample = key;
+    queued.sample.startMs = sum.startMs;
+    queued.sample.endMs = sum.endMs;
+    queued.sample.value = sum.value;
+    queued.quarter = true;
+    if (++filling_.count == blockSize)
+        handOver();
+}
+
+void StoringThread::queue(const QuantitySample& sample, bool quarter) {
+    // Assigning into a used block keeps the capacity of its texts: no allocation per sample.
+    Queued& queued = filling_.samples[filling_.count];
+    queued.sample = sample;
+    queued.quarter = quarter;
+    if (++filling_.count == blockSize)
         handOver();
 }
 
@@ -361,7 +428,7 @@ void StoringThread::handOver() {
         throw ImportFailure{failure_};
     queued_.push_back(std::move(filling_));
     if (spare_.empty()) {
-        filling_ = Block{std::vector<QuantitySample>(blockSize), 0};
+        filling_ = Block{std::vector<Queued>(blockSize), 0};
     } else {
         filling_ = std::move(spare_.back());
         spare_.pop_back();
@@ -371,6 +438,11 @@ void StoringThread::handOver() {
 }
 
 void StoringThread::finish() {
+    for (QuarterSums& sums : quarterSums_) {
+        for (const auto& [quarter, sum] : sums.open)
+            queueQuarter(sums.key, sum);
+        sums.open.clear();
+    }
     if (filling_.count > 0)
         handOver();
     {
@@ -396,8 +468,13 @@ void StoringThread::run() {
         }
         changed_.notify_all();
         try {
-            for (std::size_t i = 0; i < block.count; ++i)
-                writer_.add(block.samples[i]);
+            for (std::size_t i = 0; i < block.count; ++i) {
+                const Queued& queued = block.samples[i];
+                if (queued.quarter)
+                    writer_.addQuarterSample(queued.sample);
+                else
+                    writer_.add(queued.sample);
+            }
         } catch (const HealthStoreFailure& failure) {
             std::lock_guard lock(mutex_);
             failure_ = failure.error().message;
@@ -479,6 +556,7 @@ ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, con
         writer->commit();
         result.added = writer->addedCount();
         result.alreadyStored = writer->offeredCount() - writer->addedCount();
+        result.replaced = writer->replacedCount();
     } catch (const ImportFailure& failure) {
         result = ImportResult{};
         result.error = failure.message;

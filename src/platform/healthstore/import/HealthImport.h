@@ -14,6 +14,7 @@ class SqliteHealthStore;
 struct ImportResult {
     qint64 added = 0;         // samples stored by this import
     qint64 alreadyStored = 0; // samples that were stored before (an earlier import of the same data)
+    qint64 replaced = 0;      // samples of an earlier import that a quarter hour this one completes replaced
     qint64 otherRecords = 0;  // records of other types, skipped
     QString error;            // why the import failed; the store is then exactly as before
     bool notAnExport = false; // it failed because no format recognised the input

@@ -11,7 +11,6 @@ namespace dv::importing {
 
 namespace {
 
-constexpr qint64 chunkSize = 1 << 16;
 constexpr int deepestNesting = 32;
 // Values of real exports are short; a longer one is refused before it fills memory.
 constexpr qint64 longestValue = 64 << 10;
@@ -22,29 +21,26 @@ class ChunkStream {
 public:
     using Ch = char;
 
-    ChunkStream(ByteSource& source, const ByteProgress& progress) : source_(source), progress_(progress) {
-        buffer_.resize(chunkSize);
-    }
+    ChunkStream(ByteSource& source, const ByteProgress& progress) : bytes_(source, progress, true) {}
 
     Ch Peek() {
-        if (position_ == size_ && !fill())
+        if (!bytes_.more())
             return '\0';
         if (sinceValue_ > longestValue) {
             tooLong_ = true;
             return '\0';
         }
-        return buffer_[position_];
+        return bytes_.peek();
     }
     Ch Take() {
         const Ch c = Peek();
-        if (c != '\0' || position_ < size_) {
-            ++position_;
-            ++offset_;
+        if (c != '\0' || bytes_.more()) {
+            bytes_.skip(1);
             ++sinceValue_;
         }
         return c;
     }
-    std::size_t Tell() const { return static_cast<std::size_t>(offset_); }
+    std::size_t Tell() const { return static_cast<std::size_t>(bytes_.offset()); }
     // rapidjson asks for these of every stream; reading never writes.
     Ch* PutBegin() { return nullptr; }
     void Put(Ch) {}
@@ -53,38 +49,11 @@ public:
 
     void valueEnded() { sinceValue_ = 0; }
     bool tooLong() const { return tooLong_; }
-    bool atEnd() { return position_ == size_ && !fill(); }
+    bool atEnd() { return !bytes_.more(); }
 
 private:
-    bool fill() {
-        if (ended_)
-            return false;
-        size_ = static_cast<std::size_t>(source_.read(buffer_.data(), chunkSize));
-        position_ = 0;
-        read_ += static_cast<qint64>(size_);
-        if (progress_ && !progress_(read_, source_.total()))
-            throw ImportFailure{QStringLiteral("the import was cancelled")};
-        if (first_) {
-            first_ = false;
-            if (size_ >= 3 && buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-                position_ = 3;
-                offset_ = 3;
-            }
-        }
-        ended_ = size_ == 0;
-        return position_ < size_;
-    }
-
-    ByteSource& source_;
-    const ByteProgress& progress_;
-    std::string buffer_;
-    std::size_t position_ = 0;
-    std::size_t size_ = 0;
-    qint64 read_ = 0;
-    qint64 offset_ = 0;
+    ChunkReader bytes_;
     qint64 sinceValue_ = 0;
-    bool first_ = true;
-    bool ended_ = false;
     bool tooLong_ = false;
 };
 

@@ -227,7 +227,7 @@ void SamsungHealthImport::add(QuantityType::Kind kind, qint64 startMs, qint64 en
     sample_.startMs = startMs;
     sample_.endMs = endMs;
     sample_.value = value;
-    storing_.add(sample_);
+    storing_.addToQuarters(sample_);
 }
 
 namespace {
