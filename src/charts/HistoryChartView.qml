@@ -12,7 +12,7 @@ import DorezVorn
 Item {
     id: chart
 
-    required property HistoryChartViewModel vm
+    required property HistoryChartViewDataSourceable vm
     readonly property var layout: vm.chartLayout
     readonly property font axisFont: Fonts.rounded(8, 3)
 

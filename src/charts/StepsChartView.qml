@@ -9,7 +9,7 @@ import DorezVorn
 LocalizedContainer {
     id: card
 
-    required property HistoryChartViewModel vm
+    required property StepsChartViewDataSourceable vm
 
     ChartEmptyStateView {
         objectName: "chartEmptyState"
@@ -23,8 +23,6 @@ LocalizedContainer {
         visible: !card.vm.showsEmptyState
         width: card.width
         height: card.height
-        // The model is its own chart data source; handed on directly, since an object returned
-        // from a call would become the script engine's to delete.
-        vm: card.vm
+        vm: card.vm.chartDataSource
     }
 }
