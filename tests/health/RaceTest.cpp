@@ -9,6 +9,8 @@
 #include "activity/UserDefaults.h"
 #include "health/GatedStores.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -115,6 +117,82 @@ TEST(HealthLoads, AnOlderLoadOfTodayThatAnswersLastIsDropped) {
     ASSERT_TRUE(today.last().has_value());
     EXPECT_EQ(today.last()->stepCount, 300);
 }
+
+// The steps observer's milestone check publishes today's record through the same guard as the
+// loads of today: whichever answers first, the record shown is the one of the load asked for
+// last, unless that one finds no milestone and has nothing to publish.
+struct TodayRaceCase {
+    const char* name;
+    bool observerAskedFirst;
+    double observerSteps;  // the observer's load, against the goal of 10000
+    double loadSteps;      // the load of today (fetchTodaysSteps)
+    bool newerAnswersFirst;
+    int shownSteps;
+
+    friend void PrintTo(const TodayRaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TodaysRecordRace : public ::testing::TestWithParam<TodayRaceCase> {};
+
+TEST_P(TodaysRecordRace, TheRecordOfTheLoadAskedForLastIsShown) {
+    const TodayRaceCase& c = GetParam();
+    HealthFixture health;
+    const auto store = std::make_shared<HeldStore>();
+    const auto manager = managerOver(store);
+    manager->startObservingSteps();
+    HealthFixture::settle();
+    const test::Recorder today(manager->todaysStepsSubject());
+
+    // Queries arrive in the order the loads are asked for: query 0 is the older load's.
+    std::optional<QFuture<void>> load;
+    if (c.observerAskedFirst) {
+        store->fireObserver();
+        ASSERT_TRUE(store->waitForArrivals(1));
+        load = manager->fetchTodaysSteps(true);
+    } else {
+        load = manager->fetchTodaysSteps(true);
+        ASSERT_TRUE(store->waitForArrivals(1));
+        store->fireObserver();
+    }
+    ASSERT_TRUE(store->waitForArrivals(2));
+    const double olderSteps = c.observerAskedFirst ? c.observerSteps : c.loadSteps;
+    const double newerSteps = c.observerAskedFirst ? c.loadSteps : c.observerSteps;
+    // Each answer is followed through to the main thread (the milestone check) while the other
+    // load still waits for its answer.
+    const auto answer = [&](std::size_t arrival, double steps, int stillWaiting) {
+        store->answer({arrival}, steps);
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return QThreadPool::globalInstance()->activeThreadCount() <= stillWaiting; }));
+        test::processEvents();
+    };
+    if (c.newerAnswersFirst) {
+        answer(1, newerSteps, 1);
+        answer(0, olderSteps, 0);
+    } else {
+        answer(0, olderSteps, 1);
+        answer(1, newerSteps, 0);
+    }
+    load->waitForFinished();
+    HealthFixture::settle();
+
+    ASSERT_TRUE(today.last().has_value());
+    EXPECT_EQ(today.last()->stepCount, c.shownSteps);
+    EXPECT_EQ(manager->todaysStepsSubject().value()->stepCount, c.shownSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TodaysRecordRace,
+    ::testing::Values(
+        // The observer's older milestone record answers last: it no longer replaces the newer one.
+        TodayRaceCase{"OlderMilestoneAnswersLast", true, 5000, 5200, true, 5200},
+        TodayRaceCase{"OlderMilestoneAnswersFirst", true, 5000, 5200, false, 5200},
+        // The load of today is older: the observer's newer milestone record stays.
+        TodayRaceCase{"OlderLoadAnswersLast", false, 5000, 4800, true, 5000},
+        TodayRaceCase{"OlderLoadAnswersFirst", false, 5000, 4800, false, 5000},
+        // The newer check finds no milestone (51 %) and publishes nothing: the older load is shown.
+        TodayRaceCase{"NewerCheckWithoutMilestoneAnswersFirst", false, 5100, 4800, true, 4800},
+        TodayRaceCase{"NewerCheckWithoutMilestoneAnswersLast", false, 5100, 4800, false, 4800}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(HealthLoads, TheStoresHandlerResumesALoadOnceEvenWhenCalledTwiceOrNever) {
     HealthFixture health;
