@@ -19,8 +19,9 @@ class HealthQueries;
 class UserDefaults;
 
 // The loads behind what the screens show: the records and totals of a period, and today's
-// record. Each runs as a task and publishes only while it is the last of its kind asked for and
-// the reading switch still equals the one it ran under; the subjects are sent from pool threads.
+// record. Each runs as a task; what it found is published through the guard of its kind (the
+// last asked for wins) and only while the reading switch still equals the one it ran under. The
+// subjects are sent from pool threads.
 class PeriodLoads final : public std::enable_shared_from_this<PeriodLoads> {
 public:
     PeriodLoads(std::shared_ptr<const HealthQueries> queries, std::shared_ptr<const UserDefaults> storage);
