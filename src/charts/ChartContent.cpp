@@ -30,7 +30,7 @@ ChartContent resetChartContent(bool showsEmptyState) {
 }
 
 ChartContent chartContent(const std::optional<QList<StepRecord>>& latestRecords,
-                          std::optional<StepRecord::Category> lastSentCategory, Goal currentGoal,
+                          std::optional<StepRecord::Category> category, Goal currentGoal,
                           const QDateTime& now, const Calendar& calendar) {
     if (!latestRecords)
         return resetChartContent(false);
@@ -39,7 +39,7 @@ ChartContent chartContent(const std::optional<QList<StepRecord>>& latestRecords,
         return resetChartContent(true);
     ChartContent content;
     content.barChartSection = axisSectionNames(records);
-    content.barChartItems = lastSentCategory == StepRecord::Category::hourly
+    content.barChartItems = category == StepRecord::Category::hourly
                                 ? buildHourlyItems(records, currentGoal, now, calendar)
                                 : buildRecordItems(records, calendar);
     return content;
@@ -96,9 +96,8 @@ int goalSteps(Goal goal) {
     return dailySteps(goal);
 }
 
-bool usesNumericLabels(std::optional<StepRecord::Category> lastSentCategory) {
-    return lastSentCategory == StepRecord::Category::hourly ||
-           lastSentCategory == StepRecord::Category::monthly;
+bool usesNumericLabels(std::optional<StepRecord::Category> category) {
+    return category == StepRecord::Category::hourly || category == StepRecord::Category::monthly;
 }
 
 } // namespace dv

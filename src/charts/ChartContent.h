@@ -30,9 +30,9 @@ ChartContent resetChartContent(bool showsEmptyState);
 
 // Nothing received yet (none): reset without the empty state. An empty list, or one without
 // steps: the empty state. Otherwise the axis labels from the largest record goal, and one bar
-// per record, or per hour of today so far when the last category sent was `hourly`.
+// per record, or per hour of today so far when the records are of the `hourly` period.
 ChartContent chartContent(const std::optional<QList<StepRecord>>& latestRecords,
-                          std::optional<StepRecord::Category> lastSentCategory, Goal currentGoal,
+                          std::optional<StepRecord::Category> category, Goal currentGoal,
                           const QDateTime& now, const Calendar& calendar = Calendar::current());
 
 // "0", half and all of the largest record goal (the first one on ties), abbreviated:
@@ -50,6 +50,6 @@ QList<BarChart::Item> buildHourlyItems(const QList<StepRecord>& records, Goal cu
 // The daily steps of the goal, the scale bars are drawn on: 6000, 10000 or 14000.
 int goalSteps(Goal goal);
 // Hour and day-of-month labels are numbers; the chart thins those out when crowded.
-bool usesNumericLabels(std::optional<StepRecord::Category> lastSentCategory);
+bool usesNumericLabels(std::optional<StepRecord::Category> category);
 
 } // namespace dv

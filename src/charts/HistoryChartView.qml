@@ -13,7 +13,7 @@ import DorezVorn.Domain
 Item {
     id: chart
 
-    required property HistoryChartViewModel vm
+    required property HistoryChartViewDataSourceable vm
     readonly property var layout: vm.chartLayout
     readonly property font axisFont: Fonts.rounded(8, 3)
 

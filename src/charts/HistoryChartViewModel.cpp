@@ -10,28 +10,27 @@
 #include "health/HealthKitManager.h"
 #include "platform/clock/Clock.h"
 #include "ui/LocalizationManager.h"
-#include "ui/VariantList.h"
 
 namespace dv {
 
 HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
-    : QObject(parent), goalObserver_(&InjectedValues::goalObserver),
+    : StepsChartViewDataSourceable(parent), goalObserver_(&InjectedValues::goalObserver),
       healthKitManager_(&InjectedValues::healthKitManager) {
     const ChartContent initial = initialChartContent();
     barChartItems_ = initial.barChartItems;
     barChartSection_ = initial.barChartSection;
     showsEmptyState_ = initial.showsEmptyState;
-    bars_.setBars(chartLayout().bars);
+    publishLayout();
 
     cancellables_.push_back(goalObserver_->goalPublisher().sink(
         [this](Goal goal) {
             currentGoal_ = goal;
-            emit currentGoalChanged();
+            emit goalStepsChanged();
             publishLayout();
         },
         {.context = this}));
     cancellables_.push_back(healthKitManager_->stepsForCurrentRecordTypeSubject().sink(
-        [this](const std::optional<QList<StepRecord>>& records) {
+        [this](const std::optional<PeriodRecords>& records) {
             latestRecords_ = records;
             rebuildChart();
         },
@@ -41,21 +40,21 @@ HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
             &HistoryChartViewModel::rebuildChart, Qt::QueuedConnection);
 }
 
-QVariantList HistoryChartViewModel::barChartItemList() const { return variantList(barChartItems_); }
-
 int HistoryChartViewModel::goalSteps() const { return dv::goalSteps(currentGoal_); }
 
 bool HistoryChartViewModel::usesNumericLabels() const {
-    return dv::usesNumericLabels(healthKitManager_->lastSentCategory());
-}
-
-ChartLayout HistoryChartViewModel::chartLayout() const {
-    return dv::chartLayout(barChartItems_, barChartSection_, goalSteps(), usesNumericLabels());
+    return latestRecords_ && dv::usesNumericLabels(latestRecords_->category);
 }
 
 void HistoryChartViewModel::rebuildChart() {
-    const ChartContent content = chartContent(latestRecords_, healthKitManager_->lastSentCategory(), currentGoal_,
-                                              InjectedValues::clock().get()->now());
+    // Drawn for the period the records were loaded for, not for one picked since.
+    std::optional<QList<StepRecord>> records;
+    std::optional<StepRecord::Category> category;
+    if (latestRecords_) {
+        records = latestRecords_->records;
+        category = latestRecords_->category;
+    }
+    const ChartContent content = chartContent(records, category, currentGoal_, InjectedValues::clock().get()->now());
     // Published in this order: the axis, the bars, their layout (once for both), then the empty state.
     barChartSection_ = content.barChartSection;
     emit barChartSectionChanged();
@@ -64,11 +63,6 @@ void HistoryChartViewModel::rebuildChart() {
     publishLayout();
     showsEmptyState_ = content.showsEmptyState;
     emit showsEmptyStateChanged();
-}
-
-void HistoryChartViewModel::publishLayout() {
-    bars_.setBars(chartLayout().bars);
-    emit chartLayoutChanged();
 }
 
 } // namespace dv

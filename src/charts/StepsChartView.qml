@@ -10,7 +10,7 @@ import DorezVorn.Domain
 LocalizedContainer {
     id: card
 
-    required property HistoryChartViewModel vm
+    required property StepsChartViewDataSourceable vm
 
     ChartEmptyStateView {
         objectName: "chartEmptyState"
@@ -24,8 +24,6 @@ LocalizedContainer {
         visible: !card.vm.showsEmptyState
         width: card.width
         height: card.height
-        // The model is its own chart data source; handed on directly, since an object returned
-        // from a call would become the script engine's to delete.
-        vm: card.vm
+        vm: card.vm.chartDataSource
     }
 }

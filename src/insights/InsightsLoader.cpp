@@ -17,9 +17,9 @@ namespace dv {
 
 namespace {
 
-using RecordCategory = HealthKitManager::RecordCategory;
+using RecordCategory = HealthKitFetchable::RecordCategory;
 
-std::vector<DayTotal> dayTotals(const HealthKitManager& manager, RecordCategory category, const QDateTime& from,
+std::vector<DayTotal> dayTotals(const HealthKitFetchable& manager, RecordCategory category, const QDateTime& from,
                                 const QDateTime& now, const QDateTime& today, HealthUnit unit, bool readingEnabled) {
     std::vector<DayTotal> days;
     const auto statistics = manager.fetchStatistics(
@@ -33,7 +33,7 @@ std::vector<DayTotal> dayTotals(const HealthKitManager& manager, RecordCategory 
 }
 
 // The first day of the first year that has steps, or none.
-std::optional<QDateTime> firstYearWithSteps(const HealthKitManager& manager, const Calendar& calendar,
+std::optional<QDateTime> firstYearWithSteps(const HealthKitFetchable& manager, const Calendar& calendar,
                                             const QDateTime& now, bool readingEnabled) {
     const auto thisYear = calendar.date(calendar.parts(now).year, 1, 1);
     const auto epoch = calendar.date(1970, 1, 1);
@@ -64,7 +64,7 @@ InsightSettings InsightSettings::current() {
     return settings;
 }
 
-InsightFigures loadInsights(const HealthKitManager& manager, const InsightSettings& settings) {
+InsightFigures loadInsights(const HealthKitFetchable& manager, const InsightSettings& settings) {
     InsightInput input;
     input.now = settings.now;
     input.goal = settings.goal;

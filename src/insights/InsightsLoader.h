@@ -9,7 +9,7 @@
 
 namespace dv {
 
-class HealthKitManager;
+class HealthKitFetchable;
 
 // What the insights read: the user's goal, unit, week start and now, fixed on the caller's thread.
 struct InsightSettings {
@@ -26,6 +26,6 @@ struct InsightSettings {
 // Reads the daily totals the insights need through the health-kit manager, under the reading
 // switch as the home screen reads (without the user's own entries while it is off), and computes
 // the figures. Nothing leaves the machine. Waits for the store: call it from a task.
-InsightFigures loadInsights(const HealthKitManager& manager, const InsightSettings& settings);
+InsightFigures loadInsights(const HealthKitFetchable& manager, const InsightSettings& settings);
 
 } // namespace dv

@@ -4,10 +4,9 @@
 
 #pragma once
 
-#include <QString>
+#include "notifications/LocalNotificationManagerProtocol.h"
 
 #include <memory>
-#include <optional>
 
 namespace dv {
 
@@ -17,15 +16,14 @@ class UNUserNotificationProtocol;
 // Posts the app's own notifications, only while the user has them switched on ("notifications"
 // holds 1). It never asks for notification permission; the desktop decides whether to show them.
 // Main thread.
-class LocalNotificationManager {
+class LocalNotificationManager final : public LocalNotificationManagerProtocol {
 public:
     LocalNotificationManager(std::shared_ptr<UNUserNotificationProtocol> userNotificationCenter,
                              std::shared_ptr<const KeyValueStorageProtocol> storage);
 
-    // One notification, shown at once, with a new identifier; nothing when the setting is not 1.
-    void sendNotification(const QString& title, const std::optional<QString>& body);
-    // Closes what the app still shows, so that a newer notification replaces it.
-    void removeAllPendingNotifications();
+    // With a new identifier; nothing when the setting is not 1.
+    void sendNotification(const QString& title, const std::optional<QString>& body) override;
+    void removeAllPendingNotifications() override;
 
 private:
     std::shared_ptr<UNUserNotificationProtocol> userNotificationCenter_;

@@ -226,3 +226,52 @@ TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {
     EXPECT_EQ(interface->text(QAccessible::Name), "No data. Start walking to see your chart here.");
     EXPECT_EQ(interface->childCount(), 0) << "the two texts are not read again";
 }
+
+namespace {
+
+// Any object with the data sources' properties drives the chart card: two bars by hand.
+class FakeStepsChart final : public StepsChartViewDataSourceable {
+public:
+    FakeStepsChart() {
+        items_ = {{"a", "Mon", 50, QList<QColor>{Qt::red, Qt::blue}, "Monday, steps, 5000"},
+                  {"b", "Tue", 100, QList<QColor>{Qt::green, Qt::yellow}, "Tuesday, steps, 10000"}};
+        publishLayout();
+    }
+    void setShowsEmptyState(bool shows) {
+        showsEmptyState_ = shows;
+        emit showsEmptyStateChanged();
+    }
+
+    const QList<BarChart::Item>& barChartItems() const override { return items_; }
+    BarChart::SectionNames barChartSection() const override { return {"0", "5.0K", "10.0K"}; }
+    int goalSteps() const override { return 10000; }
+    bool usesNumericLabels() const override { return false; }
+    bool showsEmptyState() const override { return showsEmptyState_; }
+    HistoryChartViewDataSourceable* chartDataSource() override { return this; }
+
+private:
+    QList<BarChart::Item> items_;
+    bool showsEmptyState_ = false;
+};
+
+} // namespace
+
+TEST(StepsChartView, DrawsWhatAnyDataSourceGivesIt) {
+    HealthFixture health;
+    FakeStepsChart fake;
+    test::ScreenHarness screen;
+    screen.loadItem(stepsChart, {{"vm", QVariant::fromValue(static_cast<StepsChartViewDataSourceable*>(&fake))}},
+                    {358, 215});
+
+    const double height = screen.item("chartPlot")->height();
+    EXPECT_NEAR(screen.item("bar0")->height(), height * 0.5, 0.01);
+    EXPECT_NEAR(screen.item("bar1")->height(), height, 0.01);
+    EXPECT_EQ(screen.item("barLabel1")->property("text").toString(), "Tue");
+    EXPECT_EQ(accessibleName(screen.item("barSlot0")), "Monday, steps, 5000");
+    EXPECT_EQ(screen.item("axisLabel2")->property("text").toString(), "10.0K");
+    EXPECT_FALSE(screen.item("chartEmptyState")->isVisible());
+
+    fake.setShowsEmptyState(true);
+    EXPECT_TRUE(screen.item("chartEmptyState")->isVisible());
+    EXPECT_FALSE(screen.item("historyChart")->isVisible());
+}

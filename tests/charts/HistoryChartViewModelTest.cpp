@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "charts/HistoryChartViewModel.h"
+#include "health/GatedStores.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 
@@ -61,5 +62,34 @@ TEST(HistoryChartViewModel, AnEmptyPeriodShowsTheEmptyState) {
     HealthFixture::settle();
     EXPECT_TRUE(chart.showsEmptyState());
     EXPECT_TRUE(chart.barChartItems().isEmpty());
+    EXPECT_TRUE(chart.usesNumericLabels());
+}
+
+// A weekly batch is published, and before the chart has received it the user picks today by
+// the hour. The batch is drawn as the week it is, and the hourly records as hours once they come.
+TEST(HistoryChartViewModel, DrawsEachBatchForThePeriodItWasLoadedFor) {
+    HealthFixture health({.now = "2024-03-15T10:30:00Z"});
+    const auto store = std::make_shared<test::HeldStore>();
+    const auto manager = test::managerOver(store);
+    HistoryChartViewModel chart;
+    HealthFixture::settle();
+
+    manager->setLastSentCategory(StepRecord::Category::weekly);
+    QFuture<void> weekly = manager->fetchRecords(StepRecord::Category::weekly, true);
+    store->answer({0, 1, 2}, 4000);  // distance, steps, energy
+    weekly.waitForFinished();        // published; the chart's delivery waits on the event loop
+    manager->setLastSentCategory(StepRecord::Category::hourly);
+    QFuture<void> hourly = manager->fetchRecords(StepRecord::Category::hourly, true);
+    ASSERT_TRUE(store->waitForArrivals(4));
+    test::processEvents();
+
+    EXPECT_EQ(names(chart), (QStringList{"Sat"})) << "one bar at the window's start, six days back";
+    EXPECT_FALSE(chart.usesNumericLabels());
+
+    store->answer({3, 4, 5}, 700);
+    hourly.waitForFinished();
+    HealthFixture::settle();
+    ASSERT_EQ(chart.barChartItems().size(), 11) << "00 to 10";
+    EXPECT_EQ(chart.barChartItems().first().name, "00");
     EXPECT_TRUE(chart.usesNumericLabels());
 }

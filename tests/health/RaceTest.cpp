@@ -7,168 +7,19 @@
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
-#include "container/InjectedValues.h"
-#include "notifications/LocalNotificationManager.h"
+#include "health/GatedStores.h"
 
-#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <condition_variable>
-#include <initializer_list>
-#include <mutex>
-#include <thread>
 
 namespace dv {
 namespace {
 
+using test::GatedStore;
 using test::HealthFixture;
-
-// One bucket at the window's start, of the same sum for every query.
-class OneBucket final : public StatisticsCollection {
-public:
-    OneBucket(QuantityType type, double sum) : type_(type), sum_(sum) {}
-    std::optional<HealthError> enumerateStatistics(const QDateTime& from, const QDateTime&,
-                                                   const std::function<void(const Statistics&)>& block) const override {
-        block(Statistics(from, from.addDays(1), Quantity(type_.canonicalUnit(), sum_)));
-        return std::nullopt;
-    }
-
-private:
-    QuantityType type_;
-    double sum_;
-};
-
-// What these loads do not exercise: every type exists and is readable, nothing is observed.
-class ReadableStore : public HealthStore {
-public:
-    bool isHealthDataAvailable() const override { return true; }
-    std::optional<QuantityType> quantityType(const QString& identifier) const override {
-        return QuantityType::forIdentifier(identifier);
-    }
-    HKAuthorizationStatus authorizationStatus(const QuantityType&) const override {
-        return HKAuthorizationStatus::sharingAuthorized;
-    }
-    void getRequestStatusForAuthorization(const std::vector<QuantityType>&, RequestStatusCompletion completion) override {
-        completion(HKAuthorizationRequestStatus::unnecessary, std::nullopt);
-    }
-    void requestAuthorization(const std::vector<QuantityType>&, AuthorizationCompletion completion) override {
-        completion(true, std::nullopt);
-    }
-    void stop(const std::shared_ptr<HealthQuery>& query) override { query->deactivate(); }
-    void enableBackgroundDelivery(const QuantityType&, UpdateFrequency, DeliveryCompletion) override {}
-};
-
-// Queries that count user-entered samples hold 100 steps (or metres, or kilocalories), the
-// others 60. Queries that count them wait at the gate until it opens.
-class GatedStore final : public ReadableStore {
-public:
-    enum class Answer { once, twice, never };
-
-    explicit GatedStore(Answer answer = Answer::once) : answer_(answer) {}
-    ~GatedStore() override {
-        open();
-        for (std::thread& thread : threads_)
-            thread.join();
-    }
-
-    void open() {
-        {
-            std::lock_guard lock(mutex_);
-            open_ = true;
-        }
-        changed_.notify_all();
-    }
-    // Blocks until a query that counts user-entered samples waits at the gate.
-    void waitForWaiter() {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_ > 0; });
-    }
-
-    void execute(const std::shared_ptr<HealthQuery>& query) override {
-        auto statistics = std::dynamic_pointer_cast<StatisticsCollectionQuery>(query);
-        if (!statistics || !statistics->markExecuted())
-            return;
-        std::lock_guard lock(mutex_);
-        threads_.emplace_back([this, statistics]() mutable { answer(std::move(statistics)); });
-    }
-
-private:
-    void answer(std::shared_ptr<StatisticsCollectionQuery> query) {
-        const bool countsUserEntered = !query->predicate().has_value();
-        if (countsUserEntered) {
-            std::unique_lock lock(mutex_);
-            ++waiting_;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
-        }
-        if (answer_ == Answer::never)
-            return;  // the query, and its handler, are dropped unanswered
-        const auto collection = std::make_shared<OneBucket>(query->quantityType(), countsUserEntered ? 100 : 60);
-        const int calls = answer_ == Answer::twice ? 2 : 1;
-        for (int call = 0; call < calls; ++call)
-            query->initialResultsHandler()(*query, call == 0 ? collection : nullptr, std::nullopt);
-    }
-
-    Answer answer_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = false;
-    int waiting_ = 0;
-    std::vector<std::thread> threads_;
-};
-
-// Holds every query until the test answers it, so loads can finish in any order.
-class HeldStore final : public ReadableStore {
-public:
-    void execute(const std::shared_ptr<HealthQuery>& query) override {
-        auto statistics = std::dynamic_pointer_cast<StatisticsCollectionQuery>(query);
-        if (!statistics || !statistics->markExecuted())
-            return;
-        {
-            std::lock_guard lock(mutex_);
-            held_.push_back(std::move(statistics));
-        }
-        arrived_.notify_all();
-    }
-
-    // Answers the queries with these numbers of arrival (from 0), one after another, each with
-    // one bucket of `sum`; waits for each to arrive. A load sends its next query only once the
-    // one before is answered.
-    void answer(std::initializer_list<std::size_t> arrivals, double sum) {
-        for (const std::size_t arrival : arrivals) {
-            std::shared_ptr<StatisticsCollectionQuery> query;
-            {
-                std::unique_lock lock(mutex_);
-                ASSERT_TRUE(arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return held_.size() > arrival; }))
-                    << "query " << arrival << " never came";
-                query = held_[arrival];
-            }
-            query->initialResultsHandler()(*query, std::make_shared<OneBucket>(query->quantityType(), sum),
-                                           std::nullopt);
-        }
-    }
-    // Waits until `count` queries have arrived; false when they do not.
-    [[nodiscard]] bool waitForArrivals(std::size_t count) {
-        std::unique_lock lock(mutex_);
-        return arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return held_.size() >= count; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::vector<std::shared_ptr<StatisticsCollectionQuery>> held_;
-};
-
-std::shared_ptr<HealthKitManager> managerOver(std::shared_ptr<HealthStore> store) {
-    const auto storage = InjectedValues::userDefaults().get();
-    auto manager = HealthKitManager::create(
-        std::move(store),
-        std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage), storage);
-    InjectedValues::healthKitManager().set(manager);
-    return manager;
-}
+using test::HeldStore;
+using test::managerOver;
 
 // What the manager publishes for the records' period: steps, distance and energy.
 struct Published {
@@ -176,7 +27,7 @@ struct Published {
         : steps(manager.stepsForCurrentRecordTypeSubject()),
           distance(manager.distanceWalkedForCurrentRecordTypeSubject()),
           energy(manager.caloriesBurtnForCurrentRecordTypeSubject()) {}
-    const test::Recorder<std::optional<QList<StepRecord>>> steps;
+    const test::Recorder<std::optional<PeriodRecords>> steps;
     const test::Recorder<std::optional<double>> distance;
     const test::Recorder<std::optional<double>> energy;
 };
@@ -198,9 +49,10 @@ TEST(HealthLoads, SwitchingReadingOffDuringALoadDropsWhatThatLoadFound) {
 
     ASSERT_EQ(published.steps.count(), 2u) << "the initial none and the refresh";
     ASSERT_TRUE(published.steps.last().has_value());
-    ASSERT_EQ(published.steps.last()->size(), 1);
-    EXPECT_EQ(published.steps.last()->first().stepCount, 60);
-    EXPECT_EQ(published.steps.last()->first().recordType, StepRecord::Category::weekly);
+    ASSERT_EQ(published.steps.last()->records.size(), 1);
+    EXPECT_EQ(published.steps.last()->records.first().stepCount, 60);
+    EXPECT_EQ(published.steps.last()->records.first().recordType, StepRecord::Category::weekly);
+    EXPECT_EQ(published.steps.last()->category, StepRecord::Category::weekly);
     EXPECT_EQ(published.distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.06}));
     EXPECT_EQ(published.energy.values(), (std::vector<std::optional<double>>{std::nullopt, 60.0}));
 }
@@ -236,9 +88,10 @@ TEST(HealthLoads, TheLoadAskedForLastWinsWhicheverAnswersFirst) {
 
         ASSERT_EQ(published.steps.count(), 2u) << "the initial none and the yearly records only";
         ASSERT_TRUE(published.steps.last().has_value());
-        ASSERT_EQ(published.steps.last()->size(), 1);
-        EXPECT_EQ(published.steps.last()->first().stepCount, 12);
-        EXPECT_EQ(published.steps.last()->first().recordType, StepRecord::Category::yearly);
+        ASSERT_EQ(published.steps.last()->records.size(), 1);
+        EXPECT_EQ(published.steps.last()->records.first().stepCount, 12);
+        EXPECT_EQ(published.steps.last()->records.first().recordType, StepRecord::Category::yearly);
+        EXPECT_EQ(published.steps.last()->category, StepRecord::Category::yearly);
         EXPECT_EQ(manager->lastSentCategory(), StepRecord::Category::yearly);
         EXPECT_EQ(published.distance.values(), (std::vector<std::optional<double>>{std::nullopt, 0.012}));
         EXPECT_EQ(published.energy.values(), (std::vector<std::optional<double>>{std::nullopt, 12.0}));
@@ -264,6 +117,82 @@ TEST(HealthLoads, AnOlderLoadOfTodayThatAnswersLastIsDropped) {
     ASSERT_TRUE(today.last().has_value());
     EXPECT_EQ(today.last()->stepCount, 300);
 }
+
+// The steps observer's milestone check publishes today's record through the same guard as the
+// loads of today: whichever answers first, the record shown is the one of the load asked for
+// last, unless that one finds no milestone and has nothing to publish.
+struct TodayRaceCase {
+    const char* name;
+    bool observerAskedFirst;
+    double observerSteps;  // the observer's load, against the goal of 10000
+    double loadSteps;      // the load of today (fetchTodaysSteps)
+    bool newerAnswersFirst;
+    int shownSteps;
+
+    friend void PrintTo(const TodayRaceCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TodaysRecordRace : public ::testing::TestWithParam<TodayRaceCase> {};
+
+TEST_P(TodaysRecordRace, TheRecordOfTheLoadAskedForLastIsShown) {
+    const TodayRaceCase& c = GetParam();
+    HealthFixture health;
+    const auto store = std::make_shared<HeldStore>();
+    const auto manager = managerOver(store);
+    manager->startObservingSteps();
+    HealthFixture::settle();
+    const test::Recorder today(manager->todaysStepsSubject());
+
+    // Queries arrive in the order the loads are asked for: query 0 is the older load's.
+    std::optional<QFuture<void>> load;
+    if (c.observerAskedFirst) {
+        store->fireObserver();
+        ASSERT_TRUE(store->waitForArrivals(1));
+        load = manager->fetchTodaysSteps(true);
+    } else {
+        load = manager->fetchTodaysSteps(true);
+        ASSERT_TRUE(store->waitForArrivals(1));
+        store->fireObserver();
+    }
+    ASSERT_TRUE(store->waitForArrivals(2));
+    const double olderSteps = c.observerAskedFirst ? c.observerSteps : c.loadSteps;
+    const double newerSteps = c.observerAskedFirst ? c.loadSteps : c.observerSteps;
+    // Each answer is followed through to the main thread (the milestone check) while the other
+    // load still waits for its answer.
+    const auto answer = [&](std::size_t arrival, double steps, int stillWaiting) {
+        store->answer({arrival}, steps);
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return QThreadPool::globalInstance()->activeThreadCount() <= stillWaiting; }));
+        test::processEvents();
+    };
+    if (c.newerAnswersFirst) {
+        answer(1, newerSteps, 1);
+        answer(0, olderSteps, 0);
+    } else {
+        answer(0, olderSteps, 1);
+        answer(1, newerSteps, 0);
+    }
+    load->waitForFinished();
+    HealthFixture::settle();
+
+    ASSERT_TRUE(today.last().has_value());
+    EXPECT_EQ(today.last()->stepCount, c.shownSteps);
+    EXPECT_EQ(manager->todaysStepsSubject().value()->stepCount, c.shownSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TodaysRecordRace,
+    ::testing::Values(
+        // The observer's older milestone record answers last: it no longer replaces the newer one.
+        TodayRaceCase{"OlderMilestoneAnswersLast", true, 5000, 5200, true, 5200},
+        TodayRaceCase{"OlderMilestoneAnswersFirst", true, 5000, 5200, false, 5200},
+        // The load of today is older: the observer's newer milestone record stays.
+        TodayRaceCase{"OlderLoadAnswersLast", false, 5000, 4800, true, 5000},
+        TodayRaceCase{"OlderLoadAnswersFirst", false, 5000, 4800, false, 5000},
+        // The newer check finds no milestone (51 %) and publishes nothing: the older load is shown.
+        TodayRaceCase{"NewerCheckWithoutMilestoneAnswersFirst", false, 5100, 4800, true, 4800},
+        TodayRaceCase{"NewerCheckWithoutMilestoneAnswersLast", false, 5100, 4800, false, 4800}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(HealthLoads, TheStoresHandlerResumesALoadOnceEvenWhenCalledTwiceOrNever) {
     HealthFixture health;

@@ -56,7 +56,8 @@ TEST(HealthRecords, ADayWithoutStepsLeavesAGapAndNoStepsAtAllAnEmptyList) {
     health.loadRecords(StepRecord::Category::weekly);
     const auto empty = health.manager().stepsForCurrentRecordTypeSubject().value();
     ASSERT_TRUE(empty.has_value()) << "no buckets give an empty list, not none";
-    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_TRUE(empty->records.isEmpty());
+    EXPECT_EQ(empty->category, StepRecord::Category::weekly) << "an empty list still names its period";
     EXPECT_EQ(health.manager().distanceWalkedForCurrentRecordTypeSubject().value(), 0.0);
     EXPECT_EQ(health.manager().caloriesBurtnForCurrentRecordTypeSubject().value(), 0.0);
     EXPECT_EQ(health.loadToday(), std::nullopt);

@@ -93,7 +93,7 @@ void HealthFixture::addEnergy(const char* start, const char* end, double kilocal
 QList<StepRecord> HealthFixture::loadRecords(StepRecord::Category category) {
     manager().setLastSentCategory(category);
     manager().fetchRecords(category, manager().isAppleHealthReadingEnabled()).waitForFinished();
-    return manager().stepsForCurrentRecordTypeSubject().value().value_or(QList<StepRecord>{});
+    return manager().stepsForCurrentRecordTypeSubject().value().value_or(PeriodRecords{}).records;
 }
 
 std::optional<StepRecord> HealthFixture::loadToday() {

@@ -97,7 +97,7 @@ HomeReport loadHomeReport(HealthKitManager& manager, const ReportPeriod& period)
     report.period = period;
     report.unit = InjectedValues::unitObserver().get()->currentUnit();
     report.goal = InjectedValues::goalObserver().get()->currentGoal();
-    report.records = manager.stepsForCurrentRecordTypeSubject().value().value_or(QList<StepRecord>{});
+    report.records = manager.stepsForCurrentRecordTypeSubject().value().value_or(PeriodRecords{}).records;
     report.distance = manager.distanceWalkedForCurrentRecordTypeSubject().value();
     report.energy = manager.caloriesBurtnForCurrentRecordTypeSubject().value();
     report.today = manager.todaysStepsSubject().value();
