@@ -202,7 +202,7 @@ LocalizedContainer {
                             accessibleName: home.vm.dailyGoalAccessibilityText
                             onClicked: {
                                 home.vm.didTapGoal()
-                                Navigation.pushScreen("EditGoalView", home.vm.makeEditGoalViewModel())
+                                Navigation.pushScreen(Screens.Screen.editGoalView, home.vm.makeEditGoalViewModel())
                             }
 
                             Row {

@@ -165,7 +165,7 @@ TEST(HomeView, TheGoalRowOpensTheEditorAndComingBackReloads) {
 
     press(screen.find("goalRow"));
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapGoal), 1);
-    EXPECT_EQ(navigation->topScreen(), "EditGoalView");
+    EXPECT_EQ(navigation->topScreen(), Screen::editGoalView);
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeStart), 1) << "covered by the editor";
 
     navigation->pop();

@@ -82,7 +82,7 @@ TEST(QmlBindingTest, ScreensCanBindToTheViewModels) {
     QMetaObject::invokeMethod(root.get(), "openSettings");
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
     ASSERT_TRUE(navigator);
-    EXPECT_EQ(navigator->topScreen(), settingsScreen);
+    EXPECT_EQ(navigator->topScreen(), Screen::settingsView);
     const auto* frame = qobject_cast<VornAppsSettingsCoordinator*>(navigator->topViewModel());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->sections().at(0).items.size(), 5);

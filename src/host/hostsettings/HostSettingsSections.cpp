@@ -100,13 +100,13 @@ QList<SettingsSection> hostSettingsSections() {
                       stored.isEmpty() ? L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "System"))
                                        : LanguageSettings::nativeName(stored),
                       [] {
-                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                          InjectedValues::navigation().get()->push(Screen::hostChoiceView,
                                                                    makeLanguageChoiceViewModel());
                       }),
         navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Appearance")),
                       appearanceTitle(AppThemeManager::shared().appearance()),
                       [] {
-                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                          InjectedValues::navigation().get()->push(Screen::hostChoiceView,
                                                                    makeAppearanceChoiceViewModel());
                       }),
     };
@@ -114,7 +114,7 @@ QList<SettingsSection> hostSettingsSections() {
     about.items = {navigationRow(
         L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
         QStringLiteral(DOREZVORN_VERSION),
-        [] { InjectedValues::navigation().get()->push(aboutScreen, std::make_unique<AboutViewModel>()); })};
+        [] { InjectedValues::navigation().get()->push(Screen::aboutView, std::make_unique<AboutViewModel>()); })};
     return {preferences, about};
 }
 
