@@ -20,7 +20,6 @@
 #include "platform/application/Application.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
-#include "platform/qml/VariantList.h"
 #include "settings/EditGoalViewModel.h"
 
 namespace dv {
@@ -29,8 +28,8 @@ HomeViewModel::HomeViewModel(QObject* parent)
     : QObject(parent), healthKitManager_(&InjectedValues::healthKitManager),
       distanceObserver_(&InjectedValues::distanceObserver), unitObserver_(&InjectedValues::unitObserver),
       goalObserver_(&InjectedValues::goalObserver), analytics_(&InjectedValues::analytics),
-      summaryReportItems_(summaryItems(std::nullopt, std::nullopt, Unit::cm)),
       storage_(InjectedValues::userDefaults().get()) {
+    summaryReportItems_.set(summaryItems(std::nullopt, std::nullopt, Unit::cm));
     cancellabes_.push_back(goalObserver_->goalPublisher().sink(
         [this](Goal goal) {
             currentGoal_ = goal;
@@ -98,8 +97,6 @@ QString HomeViewModel::stepsAccessibilityText() const {
 }
 
 QString HomeViewModel::dailyGoalAccessibilityText() const { return dv::dailyGoalAccessibilityText(currentGoal_); }
-
-QVariantList HomeViewModel::summaryReportItemList() const { return variantList(summaryReportItems_); }
 
 QVariantList HomeViewModel::categoryList() const {
     QVariantList list;
@@ -199,8 +196,8 @@ void HomeViewModel::checkGoalAchievement() {
 
 void HomeViewModel::rebuildSummaryItems() {
     // The unit is read at this moment, so a language or unit change shows at once.
-    summaryReportItems_ = summaryItems(latestFormattedCalories_, latestFormattedDistance_, unitObserver_->currentUnit());
-    emit summaryReportItemsChanged();
+    summaryReportItems_.set(
+        summaryItems(latestFormattedCalories_, latestFormattedDistance_, unitObserver_->currentUnit()));
 }
 
 } // namespace dv

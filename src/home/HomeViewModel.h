@@ -11,8 +11,10 @@
 #include "settings/EditGoalViewModel.h"
 #include "components/SummaryItem.h"
 #include "container/Injected.h"
+#include "platform/qml/GadgetListModel.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -44,7 +46,8 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(QString goalText READ goalText NOTIFY currentGoalChanged)
     Q_PROPERTY(QString stepsAccessibilityText READ stepsAccessibilityText NOTIFY textsChanged)
     Q_PROPERTY(QString dailyGoalAccessibilityText READ dailyGoalAccessibilityText NOTIFY textsChanged)
-    Q_PROPERTY(QVariantList summaryReportItems READ summaryReportItemList NOTIFY summaryReportItemsChanged)
+    // The calories and distance rows, each handed to its delegate as `item`.
+    Q_PROPERTY(QAbstractItemModel* summaryReportItems READ summaryReportItemModel CONSTANT)
     Q_PROPERTY(bool isHealthAvailable READ isHealthAvailable NOTIFY isHealthAvailableChanged)
     Q_PROPERTY(bool showsHealthWarning READ showsHealthWarning NOTIFY isHealthAvailableChanged)
     Q_PROPERTY(QVariantList categories READ categoryList CONSTANT)
@@ -62,8 +65,8 @@ public:
     QString goalText() const;
     QString stepsAccessibilityText() const;
     QString dailyGoalAccessibilityText() const;
-    const QList<SummaryItemView::Item>& summaryReportItems() const { return summaryReportItems_; }
-    QVariantList summaryReportItemList() const;
+    const QList<SummaryItemView::Item>& summaryReportItems() const { return summaryReportItems_.values(); }
+    QAbstractItemModel* summaryReportItemModel() { return &summaryReportItems_; }
     bool isHealthAvailable() const { return isHealthAvailable_; }
     bool showsHealthWarning() const { return !isHealthAvailable_; }
     QVariantList categoryList() const;
@@ -93,7 +96,6 @@ signals:
     void todaysRecordChanged();
     void currentGoalChanged();
     void textsChanged();
-    void summaryReportItemsChanged();
     void isHealthAvailableChanged();
     void selectedCategoryChanged();
     void confettiCounterChanged();
@@ -115,7 +117,7 @@ private:
     Goal currentGoal_ = Goal::recommended;
     Unit currentUnit_ = Unit::cm;
     bool isHealthAvailable_ = false;
-    QList<SummaryItemView::Item> summaryReportItems_;
+    GadgetListModel<SummaryItemView::Item> summaryReportItems_;
     std::optional<QString> latestFormattedDistance_;
     std::optional<QString> latestFormattedCalories_;
     std::optional<StepRecord> todaysRecord_;

@@ -5,16 +5,14 @@
 #include "settings/ChoiceListViewModel.h"
 
 #include "host/LocalizationManager.h"
-#include "platform/qml/VariantList.h"
 
 namespace dv {
 
 ChoiceListViewModel::ChoiceListViewModel(QObject* parent) : QObject(parent) {
+    connect(this, &ChoiceListViewModel::rowsChanged, this, [this] { rowModel_.set(rows()); });
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &ChoiceListViewModel::rowsChanged);
 }
-
-QVariantList ChoiceListViewModel::rowList() const { return variantList(rows()); }
 
 void ChoiceListViewModel::selectRow(int row) {
     if (row >= 0 && row < choiceCount())

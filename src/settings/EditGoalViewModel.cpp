@@ -35,6 +35,7 @@ EditGoalViewModel::EditGoalViewModel(QObject* parent)
     // Goals are delivered on the thread that sets them, which is the main thread.
     cancellable_ =
         goalManager_->goalPublisher().sink([this](Goal goal) { setSelectedGoal(goal); }, {.context = this});
+    emit rowsChanged(); // the first rows
 }
 
 QString EditGoalViewModel::selectedGoalRawValue() const {

@@ -16,6 +16,7 @@ EditUnitViewModel::EditUnitViewModel(QObject* parent)
     // The current unit arrives at once, so it is selected when construction returns.
     cancellable_ =
         unitManager_->unitPublisher().sink([this](Unit unit) { setSelectedUnit(unit); }, {.context = this});
+    emit rowsChanged(); // the first rows
 }
 
 QString EditUnitViewModel::selectedUnitRawValue() const {
