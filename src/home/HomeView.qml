@@ -10,7 +10,7 @@ import DorezVorn
 LocalizedContainer {
     id: home
 
-    required property HomeViewModel vm
+    required property HomeViewDataSourceable vm
     required property SettingsCoordinator settingsCoordinator
 
     readonly property var ringColors: vm.ringColors

@@ -25,7 +25,7 @@
 namespace dv {
 
 HomeViewModel::HomeViewModel(QObject* parent)
-    : QObject(parent), healthKitManager_(&InjectedValues::healthKitManager),
+    : HomeViewDataSourceable(parent), healthKitManager_(&InjectedValues::healthKitManager),
       distanceObserver_(&InjectedValues::distanceObserver), unitObserver_(&InjectedValues::unitObserver),
       goalObserver_(&InjectedValues::goalObserver), analytics_(&InjectedValues::analytics),
       storage_(InjectedValues::userDefaults().get()) {
@@ -153,7 +153,7 @@ void HomeViewModel::onDisappear() { analytics_->trackEvent(AnalyticsEvent::homeS
 
 HistoryChartViewModel* HomeViewModel::makeChartViewModel() const { return new HistoryChartViewModel(); }
 
-EditGoalViewModel* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
+EditGoalViewDataSourceable* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
 
 void HomeViewModel::setTodaysRecord(const std::optional<StepRecord>& record) {
     todaysRecord_ = record;

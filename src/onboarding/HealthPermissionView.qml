@@ -11,7 +11,7 @@ import DorezVorn
 ScreenPage {
     id: page
 
-    required property HealthPermissionViewModel vm
+    required property HealthPermissionDataSourceable vm
     // Minimum empty space above and below the video.
     readonly property real minimumVerticalSpacingForPlayer: 80
 

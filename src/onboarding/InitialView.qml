@@ -10,7 +10,7 @@ import DorezVorn
 FocusScope {
     id: view
 
-    required property InitialViewModel vm
+    required property InitialViewDataSourceable vm
     // The first home screen's period (a StepRecord category, -1 for its own) and a screen its
     // settings open over it: "settings" or "goal-editor".
     property int homePeriod: -1

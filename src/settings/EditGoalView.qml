@@ -9,7 +9,7 @@ import DorezVorn
 ChoiceListPage {
     id: page
 
-    required property EditGoalViewModel vm
+    required property EditGoalViewDataSourceable vm
 
     objectName: "editGoalView"
     choices: vm

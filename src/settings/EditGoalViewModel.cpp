@@ -29,7 +29,7 @@ AnalyticsEvent tapEvent(Goal goal) {
 } // namespace
 
 EditGoalViewModel::EditGoalViewModel(QObject* parent)
-    : ChoiceListViewModel(parent), goalManager_(&InjectedValues::goalManager),
+    : EditGoalViewDataSourceable(parent), goalManager_(&InjectedValues::goalManager),
       analytics_(&InjectedValues::analytics) {
     selectedGoal_ = goalManager_->currentGoal();
     // Goals are delivered on the thread that sets them, which is the main thread.

@@ -11,7 +11,7 @@
 namespace dv {
 
 EditUnitViewModel::EditUnitViewModel(QObject* parent)
-    : ChoiceListViewModel(parent), unitManager_(&InjectedValues::unitManager) {
+    : EditUnitViewModelDataSourceable(parent), unitManager_(&InjectedValues::unitManager) {
     units_ = {Unit::inch, Unit::cm};
     // The current unit arrives at once, so it is selected when construction returns.
     cancellable_ =
