@@ -41,7 +41,8 @@ class HomeViewDataSourceable : public QObject {
     Q_PROPERTY(QVariantList categories READ categoryList CONSTANT)
     Q_PROPERTY(int selectedCategory READ selectedCategoryValue WRITE setSelectedCategoryValue NOTIFY
                    selectedCategoryChanged)
-    Q_PROPERTY(int confettiCounter READ confettiCounter WRITE setConfettiCounter NOTIFY confettiCounterChanged)
+    Q_PROPERTY(
+        int confettiCounter READ confettiCounter WRITE setConfettiCounter NOTIFY confettiCounterChanged)
     // The selector's texts, in the order of `categories`, in the app's language.
     Q_PROPERTY(QStringList categoryTitles READ categoryTitles NOTIFY textsChanged)
 

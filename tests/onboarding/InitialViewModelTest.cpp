@@ -90,7 +90,8 @@ TEST_P(InitialFlowTest, StateFollowsTheStatusAndTheDismissal) {
         const auto& [step, expected] = flow.steps[i];
         if (std::holds_alternative<Skip>(step)) {
             EXPECT_CALL(*permission, skipPermission());
-            const std::unique_ptr<HealthPermissionDataSourceable> screen(model.makeHealthPermissionViewModel());
+            const std::unique_ptr<HealthPermissionDataSourceable> screen(
+                model.makeHealthPermissionViewModel());
             screen->cancel();
             // The home screen shows at once.
             EXPECT_EQ(model.currentState(), expected);

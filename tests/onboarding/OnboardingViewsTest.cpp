@@ -4,9 +4,9 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "container/InjectedValues.h"
+#include "home/HomeViewDataSourceable.h"
 #include "host/AppThemeManager.h"
 #include "host/VornStyle.h"
-#include "home/HomeViewDataSourceable.h"
 #include "onboarding/HealthAccessSheet.h"
 #include "support/FakeHealthPermission.h"
 #include "support/HealthFixture.h"

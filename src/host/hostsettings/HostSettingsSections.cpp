@@ -111,10 +111,11 @@ QList<SettingsSection> hostSettingsSections() {
                       }),
     };
     SettingsSection about;
-    about.items = {navigationRow(
-        L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
-        QStringLiteral(DOREZVORN_VERSION),
-        [] { InjectedValues::navigation().get()->push(Screen::aboutView, std::make_unique<AboutViewModel>()); })};
+    about.items = {navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
+                                 QStringLiteral(DOREZVORN_VERSION), [] {
+                                     InjectedValues::navigation().get()->push(
+                                         Screen::aboutView, std::make_unique<AboutViewModel>());
+                                 })};
     return {preferences, about};
 }
 

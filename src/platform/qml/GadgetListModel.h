@@ -13,8 +13,7 @@ namespace dv {
 // A list of gadgets that a view shows while it changes: each row hands its value to the delegate
 // as `item`. Setting a list of the same length changes only the rows that differ, so the
 // delegates stay and only their bindings follow.
-template <typename T>
-class GadgetListModel : public QAbstractListModel {
+template <typename T> class GadgetListModel : public QAbstractListModel {
 public:
     static constexpr int itemRole = Qt::UserRole + 1;
 
@@ -43,7 +42,8 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != itemRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        if (role != itemRole ||
+            !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return {};
         return QVariant::fromValue(values_.at(index.row()));
     }
