@@ -12,7 +12,7 @@ import DorezVorn.Features
 LocalizedContainer {
     id: home
 
-    required property HomeViewModel vm
+    required property HomeViewDataSourceable vm
     required property SettingsCoordinator settingsCoordinator
 
     readonly property var ringColors: vm.ringColors
@@ -204,7 +204,7 @@ LocalizedContainer {
                             accessibleName: home.vm.dailyGoalAccessibilityText
                             onClicked: {
                                 home.vm.didTapGoal()
-                                Navigation.pushScreen("EditGoalView", home.vm.makeEditGoalViewModel())
+                                Navigation.pushScreen(Screens.Screen.editGoalView, home.vm.makeEditGoalViewModel())
                             }
 
                             Row {

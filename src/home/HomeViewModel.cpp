@@ -26,11 +26,11 @@
 namespace dv {
 
 HomeViewModel::HomeViewModel(QObject* parent)
-    : QObject(parent), healthKitManager_(&InjectedValues::healthKitManager),
+    : HomeViewDataSourceable(parent), healthKitManager_(&InjectedValues::healthKitManager),
       distanceObserver_(&InjectedValues::distanceObserver), unitObserver_(&InjectedValues::unitObserver),
       goalObserver_(&InjectedValues::goalObserver), analytics_(&InjectedValues::analytics),
-      summaryReportItems_(summaryItems(std::nullopt, std::nullopt, Unit::cm)),
       storage_(InjectedValues::userDefaults().get()) {
+    summaryReportItems_.set(summaryItems(std::nullopt, std::nullopt, Unit::cm));
     cancellabes_.push_back(goalObserver_->goalPublisher().sink(
         [this](Goal goal) {
             currentGoal_ = goal;
@@ -99,8 +99,6 @@ QString HomeViewModel::stepsAccessibilityText() const {
 
 QString HomeViewModel::dailyGoalAccessibilityText() const { return dv::dailyGoalAccessibilityText(currentGoal_); }
 
-QVariantList HomeViewModel::summaryReportItemList() const { return variantList(summaryReportItems_); }
-
 QVariantList HomeViewModel::categoryList() const {
     QVariantList list;
     for (StepRecord::Category category : homeCategories)
@@ -156,7 +154,7 @@ void HomeViewModel::onDisappear() { analytics_->trackEvent(AnalyticsEvent::homeS
 
 HistoryChartViewModel* HomeViewModel::makeChartViewModel() const { return new HistoryChartViewModel(); }
 
-EditGoalViewModel* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
+EditGoalViewDataSourceable* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
 
 void HomeViewModel::setTodaysRecord(const std::optional<StepRecord>& record) {
     todaysRecord_ = record;
@@ -199,8 +197,8 @@ void HomeViewModel::checkGoalAchievement() {
 
 void HomeViewModel::rebuildSummaryItems() {
     // The unit is read at this moment, so a language or unit change shows at once.
-    summaryReportItems_ = summaryItems(latestFormattedCalories_, latestFormattedDistance_, unitObserver_->currentUnit());
-    emit summaryReportItemsChanged();
+    summaryReportItems_.set(
+        summaryItems(latestFormattedCalories_, latestFormattedDistance_, unitObserver_->currentUnit()));
 }
 
 } // namespace dv

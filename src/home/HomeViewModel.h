@@ -7,18 +7,11 @@
 #include "activity/Goal.h"
 #include "activity/StepRecord.h"
 #include "activity/Unit.h"
-#include "charts/HistoryChartViewModel.h"
-#include "settings/EditGoalViewModel.h"
 #include "ui/components/SummaryItem.h"
 #include "container/Injected.h"
+#include "home/HomeViewDataSourceable.h"
+#include "ui/GadgetListModel.h"
 #include "platform/reactive/Cancellable.h"
-
-#include <QColor>
-#include <QList>
-#include <QObject>
-#include <QStringList>
-#include <QVariantList>
-#include <QtQmlIntegration>
 
 #include <optional>
 
@@ -35,72 +28,46 @@ class UserDefaults;
 
 // The model behind the home screen: today's percent of the goal, the ring colours, the step and
 // goal texts, the period's calories and distance, and the once-a-day goal celebration.
-class HomeViewModel : public QObject {
+class HomeViewModel : public HomeViewDataSourceable {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double progress READ progress NOTIFY todaysRecordChanged)
-    Q_PROPERTY(QList<QColor> ringColors READ ringColors NOTIFY todaysRecordChanged)
-    Q_PROPERTY(QString stepsText READ stepsText NOTIFY todaysRecordChanged)
-    Q_PROPERTY(QString goalText READ goalText NOTIFY currentGoalChanged)
-    Q_PROPERTY(QString stepsAccessibilityText READ stepsAccessibilityText NOTIFY textsChanged)
-    Q_PROPERTY(QString dailyGoalAccessibilityText READ dailyGoalAccessibilityText NOTIFY textsChanged)
-    Q_PROPERTY(QVariantList summaryReportItems READ summaryReportItemList NOTIFY summaryReportItemsChanged)
-    Q_PROPERTY(bool isHealthAvailable READ isHealthAvailable NOTIFY isHealthAvailableChanged)
-    Q_PROPERTY(bool showsHealthWarning READ showsHealthWarning NOTIFY isHealthAvailableChanged)
-    Q_PROPERTY(QVariantList categories READ categoryList CONSTANT)
-    Q_PROPERTY(QStringList categoryTitles READ categoryTitles NOTIFY textsChanged)
-    Q_PROPERTY(int selectedCategory READ selectedCategoryValue WRITE setSelectedCategoryValue NOTIFY
-                   selectedCategoryChanged)
-    Q_PROPERTY(int confettiCounter READ confettiCounter WRITE setConfettiCounter NOTIFY confettiCounterChanged)
 
 public:
     explicit HomeViewModel(QObject* parent = nullptr);
 
-    double progress() const;
-    QList<QColor> ringColors() const;
-    QString stepsText() const;
-    QString goalText() const;
-    QString stepsAccessibilityText() const;
-    QString dailyGoalAccessibilityText() const;
-    const QList<SummaryItemView::Item>& summaryReportItems() const { return summaryReportItems_; }
-    QVariantList summaryReportItemList() const;
-    bool isHealthAvailable() const { return isHealthAvailable_; }
-    bool showsHealthWarning() const { return !isHealthAvailable_; }
-    QVariantList categoryList() const;
-    // The period selector's texts, in the order of `categories`, in the app's language.
-    QStringList categoryTitles() const;
+    double progress() const override;
+    QList<QColor> ringColors() const override;
+    QString stepsText() const override;
+    QString goalText() const override;
+    QString stepsAccessibilityText() const override;
+    QString dailyGoalAccessibilityText() const override;
+    const QList<SummaryItemView::Item>& summaryReportItems() const { return summaryReportItems_.values(); }
+    QAbstractItemModel* summaryReportItemModel() override { return &summaryReportItems_; }
+    bool isHealthAvailable() const override { return isHealthAvailable_; }
+    QVariantList categoryList() const override;
+    QStringList categoryTitles() const override;
     StepRecord::Category selectedCategory() const { return selectedCategory_; }
     // Setting it, even to the same period, reloads the period.
     void setSelectedCategory(StepRecord::Category category);
-    int confettiCounter() const { return confettiCounter_; }
-    void setConfettiCounter(int counter);
+    int selectedCategoryValue() const override { return static_cast<int>(selectedCategory_); }
+    // A number that is no category changes nothing.
+    void setSelectedCategoryValue(int raw) override;
+    int confettiCounter() const override { return confettiCounter_; }
+    void setConfettiCounter(int counter) override;
     const std::optional<StepRecord>& todaysRecord() const { return todaysRecord_; }
     Goal currentGoal() const { return currentGoal_; }
     Unit currentUnit() const { return currentUnit_; }
 
-    Q_INVOKABLE void didTapVornAI();
-    Q_INVOKABLE void didTapGoal();
-    // Opens the app's settings page, the Health data window's Access page, from the health warning.
-    Q_INVOKABLE void openHealthAccess();
-    Q_INVOKABLE void onAppear();
-    Q_INVOKABLE void onDisappear();
-    // A new chart model for the chart screen, owned by whoever takes it.
-    Q_INVOKABLE dv::HistoryChartViewModel* makeChartViewModel() const;
-    // A new goal editor, owned by whoever takes it.
-    Q_INVOKABLE dv::EditGoalViewModel* makeEditGoalViewModel() const;
-
-signals:
-    void todaysRecordChanged();
-    void currentGoalChanged();
-    void textsChanged();
-    void summaryReportItemsChanged();
-    void isHealthAvailableChanged();
-    void selectedCategoryChanged();
-    void confettiCounterChanged();
+    void didTapVornAI() override;
+    void didTapGoal() override;
+    // Opens the app's settings page, the Health data window's Access page.
+    void openHealthAccess() override;
+    void onAppear() override;
+    void onDisappear() override;
+    HistoryChartViewModel* makeChartViewModel() const override;
+    EditGoalViewDataSourceable* makeEditGoalViewModel() const override;
 
 private:
-    int selectedCategoryValue() const { return static_cast<int>(selectedCategory_); }
-    void setSelectedCategoryValue(int raw);
     void setTodaysRecord(const std::optional<StepRecord>& record);
     void reloadSelectedCategory();
     void reloadToday();
@@ -115,7 +82,7 @@ private:
     Goal currentGoal_ = Goal::recommended;
     Unit currentUnit_ = Unit::cm;
     bool isHealthAvailable_ = false;
-    QList<SummaryItemView::Item> summaryReportItems_;
+    GadgetListModel<SummaryItemView::Item> summaryReportItems_;
     std::optional<QString> latestFormattedDistance_;
     std::optional<QString> latestFormattedCalories_;
     std::optional<StepRecord> todaysRecord_;

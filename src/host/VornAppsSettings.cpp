@@ -79,7 +79,7 @@ SettingsButton::SettingsButton(AppSectionsBuilder appSectionsBuilder, SettingsPr
 void SettingsButton::press() const {
     auto coordinator = std::make_unique<VornAppsSettingsCoordinator>(appSectionsBuilder_);
     const QPointer<VornAppsSettingsCoordinator> presented = coordinator.get();
-    InjectedValues::navigation().get()->push(settingsScreen, std::move(coordinator));
+    InjectedValues::navigation().get()->push(Screen::settingsView, std::move(coordinator));
     if (presented && onSettingsPresented_)
         onSettingsPresented_(*presented);
 }

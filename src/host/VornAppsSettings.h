@@ -117,7 +117,4 @@ private:
     SettingsPresented onSettingsPresented_;
 };
 
-// The name the settings screen is pushed under.
-inline const QString settingsScreen = QStringLiteral("SettingsView");
-
 } // namespace dv

@@ -11,7 +11,7 @@
 namespace dv {
 
 void VornAIFeature::openAIFeature() {
-    InjectedValues::navigation().get()->push(QStringLiteral("InsightsSheet"), std::make_unique<InsightsViewModel>());
+    InjectedValues::navigation().get()->push(Screen::insightsSheet, std::make_unique<InsightsViewModel>());
 }
 
 } // namespace dv

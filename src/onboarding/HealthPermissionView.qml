@@ -12,7 +12,7 @@ import DorezVorn.Features
 ScreenPage {
     id: page
 
-    required property HealthPermissionViewModel vm
+    required property HealthPermissionDataSourceable vm
     // Minimum empty space above and below the video.
     readonly property real minimumVerticalSpacingForPlayer: 80
 

@@ -14,7 +14,7 @@ namespace dv {
 
 HealthPermissionViewModel::HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
                                                      QObject* parent)
-    : QObject(parent), permissionManager_(&InjectedValues::healthPermissionManager),
+    : HealthPermissionDataSourceable(parent), permissionManager_(&InjectedValues::healthPermissionManager),
       playerItem_(bundledResourceUrl(tutorialVideoResource)),
       cancelHealthPermission_(std::move(cancelHealthPermission)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,

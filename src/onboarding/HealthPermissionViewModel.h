@@ -5,6 +5,7 @@
 #pragma once
 
 #include "container/Injected.h"
+#include "onboarding/HealthPermissionDataSourceable.h"
 
 #include <QObject>
 #include <QString>
@@ -18,17 +19,10 @@ class HealthKitPermissioning;
 
 // The health permission screen: why step data is needed, a looping tutorial video, one button
 // that asks for access, and a cancel that goes on without it.
-class HealthPermissionViewModel : public QObject {
+class HealthPermissionViewModel : public HealthPermissionDataSourceable {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the initial flow")
-    Q_PROPERTY(QString titleText READ titleText NOTIFY textsChanged)
-    Q_PROPERTY(QString descriptionText READ descriptionText NOTIFY textsChanged)
-    Q_PROPERTY(QString buttonText READ buttonText NOTIFY textsChanged)
-    Q_PROPERTY(QString cancelText READ cancelText NOTIFY textsChanged)
-    // The tutorial video's media source; empty when the app was built without it.
-    Q_PROPERTY(QUrl playerItem READ playerItem CONSTANT)
-    Q_PROPERTY(bool isButtonDisabled READ isButtonDisabled NOTIFY isButtonDisabledChanged)
 
 public:
     static inline const QString tutorialVideoResource = QStringLiteral(":/video/01_Steps_InApp_Tutor.mp4");
@@ -37,20 +31,16 @@ public:
     explicit HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
                                        QObject* parent = nullptr);
 
-    QString titleText() const;
-    QString descriptionText() const;
-    QString buttonText() const;
-    QString cancelText() const;
-    QUrl playerItem() const { return playerItem_; }
-    bool isButtonDisabled() const { return isButtonDisabled_; }
+    QString titleText() const override;
+    QString descriptionText() const override;
+    QString buttonText() const override;
+    QUrl playerItem() const override { return playerItem_; }
+    bool isButtonDisabled() const override { return isButtonDisabled_; }
+    QString cancelText() const override;
 
-    // The button: asks for access once; the button stays disabled for the screen's life.
-    Q_INVOKABLE void requestAccess();
-    Q_INVOKABLE void cancel();
-
-signals:
-    void textsChanged();
-    void isButtonDisabledChanged();
+    // Asks for access once; the button stays disabled for the screen's life.
+    void requestAccess() override;
+    void cancel() override;
 
 private:
     Injected<HealthKitPermissioning> permissionManager_;

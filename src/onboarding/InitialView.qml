@@ -11,7 +11,7 @@ import DorezVorn.Features
 FocusScope {
     id: view
 
-    required property InitialViewModel vm
+    required property InitialViewDataSourceable vm
     // The first home screen's period (a StepRecord category, -1 for its own) and a screen its
     // settings open over it: "settings" or "goal-editor".
     property int homePeriod: -1
@@ -55,16 +55,25 @@ FocusScope {
         // The home screen keeps the view model and the settings it was made with for its life.
         sourceComponent: FocusScope {
             id: homeScope
-            // Held here so the collector keeps them as long as the home screen.
+            // The screen and what it was made with, held here for the screen's life. They go
+            // with it, not whenever the collector runs: a home view model left behind would go on
+            // answering today's records, and celebrate on a screen no one sees. The screen goes
+            // first, so it never binds to a view model that is gone.
+            property Item screen
             property var homeViewModel
             property var settingsCoordinator
             focus: true
+            Component.onDestruction: {
+                screen.destroy()
+                homeViewModel.destroy()
+                settingsCoordinator.destroy()
+            }
             Component.onCompleted: {
                 homeViewModel = view.vm.makeHomeViewModel()
                 settingsCoordinator = view.vm.makeSettingsCoordinator()
                 if (view.homePeriod >= 0)
                     homeViewModel.selectedCategory = view.homePeriod
-                homeView.createObject(this, {
+                screen = homeView.createObject(this, {
                     vm: homeViewModel,
                     settingsCoordinator: settingsCoordinator,
                     focus: true,

@@ -4,10 +4,10 @@
 
 #include "onboarding/InitialViewModel.h"
 
-#include "home/HomeViewModel.h"
-
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
+#include "home/HomeViewModel.h"
+#include "onboarding/HealthPermissionViewModel.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ InitialView::State stateFor(HKAuthorizationStatus status) {
 } // namespace
 
 InitialViewModel::InitialViewModel(QObject* parent)
-    : QObject(parent), healthPermissionManager_(&InjectedValues::healthPermissionManager) {
+    : InitialViewDataSourceable(parent), healthPermissionManager_(&InjectedValues::healthPermissionManager) {
     currentState_ = stateFor(healthPermissionManager_->authorizationStatus());
     cancellable_ = healthPermissionManager_->authorizationStatusPublisher().sink(
         [this](const std::optional<HKAuthorizationStatus>& status) { apply(status); },
@@ -46,7 +46,7 @@ void InitialViewModel::setCurrentState(InitialView::State state) {
     emit currentStateChanged();
 }
 
-HealthPermissionViewModel* InitialViewModel::makeHealthPermissionViewModel() {
+HealthPermissionDataSourceable* InitialViewModel::makeHealthPermissionViewModel() {
     const QPointer<InitialViewModel> self(this);
     return new HealthPermissionViewModel([self] {
         if (self)
@@ -58,7 +58,7 @@ SettingsCoordinator* InitialViewModel::makeSettingsCoordinator() {
     return new SettingsCoordinator(InjectedValues::userDefaults().get());
 }
 
-HomeViewModel* InitialViewModel::makeHomeViewModel() { return new HomeViewModel(); }
+HomeViewDataSourceable* InitialViewModel::makeHomeViewModel() { return new HomeViewModel(); }
 
 void InitialViewModel::skipHealthPermission() {
     didSkipHealthPermission_ = true;

@@ -11,8 +11,8 @@ import DorezVorn.Features
 ScreenPage {
     id: page
 
-    // The editor's view model (a ChoiceListViewModel).
-    property QtObject choices
+    // The editor's view model.
+    property ChoiceListViewModel choices
     property font rowTitleFont: Fonts.vornBodyRegular
     // The list's rows are named after this ("goalRow0").
     property string rowName: "choiceRow"
@@ -36,21 +36,23 @@ ScreenPage {
 
             ListSection {
                 Repeater {
-                    model: page.choices ? page.choices.rows.length : 0
+                    id: rows
+                    model: page.choices ? page.choices.rows : null
 
                     ListRow {
                         required property int index
-                        readonly property var choice: page.choices.rows[index]
+                        // A ChoiceRow.
+                        required property var item
 
                         objectName: page.rowName + index
-                        title: choice.title
-                        subtitle: choice.detail
-                        accessibleName: choice.accessibilityLabel
+                        title: item.title
+                        subtitle: item.detail
+                        accessibleName: item.accessibilityLabel
                         accessory: "check"
-                        checked: choice.isSelected
+                        checked: item.isSelected
                         titleFont: page.rowTitleFont
                         subtitleFont: Fonts.vornBodyRegular
-                        showsSeparator: index < page.choices.rows.length - 1
+                        showsSeparator: index < rows.count - 1
 
                         onClicked: page.choices.selectRow(index)
                     }

@@ -10,11 +10,10 @@
 namespace dv {
 
 ChoiceListViewModel::ChoiceListViewModel(QObject* parent) : QObject(parent) {
+    connect(this, &ChoiceListViewModel::rowsChanged, this, [this] { rowModel_.set(rows()); });
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &ChoiceListViewModel::rowsChanged);
 }
-
-QVariantList ChoiceListViewModel::rowList() const { return variantList(rows()); }
 
 void ChoiceListViewModel::selectRow(int row) {
     if (row >= 0 && row < choiceCount())

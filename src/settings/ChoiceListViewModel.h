@@ -4,10 +4,12 @@
 
 #pragma once
 
+#include "ui/GadgetListModel.h"
+
+#include <QAbstractItemModel>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQmlIntegration>
 
 namespace dv {
@@ -30,12 +32,15 @@ public:
 };
 
 // What the goal and unit editors share: a title, one row per choice in a fixed order, and the
-// dismissal once a choice has been applied. Texts follow the app's language.
+// dismissal once a choice has been applied. Texts follow the app's language, and the rows' model
+// follows every change of the rows while the editor shows.
 class ChoiceListViewModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("the editors' shared part")
     Q_PROPERTY(QString title READ title NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
+    // One row per choice, each handed to its delegate as `item` (a ChoiceRow).
+    Q_PROPERTY(QAbstractItemModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(bool shouldDismiss READ shouldDismiss NOTIFY shouldDismissChanged)
 
 public:
@@ -43,7 +48,7 @@ public:
 
     virtual QString title() const = 0;
     virtual QList<ChoiceRow> rows() const = 0;
-    QVariantList rowList() const;
+    QAbstractItemModel* rowModel() { return &rowModel_; }
     // True once a choice has been applied; it never goes back.
     bool shouldDismiss() const { return shouldDismiss_; }
 
@@ -51,6 +56,7 @@ public:
     Q_INVOKABLE void selectRow(int row);
 
 signals:
+    // The rows' texts or checks changed; the rows' model follows.
     void rowsChanged();
     void shouldDismissChanged();
 
@@ -60,6 +66,7 @@ protected:
     void dismiss();
 
 private:
+    GadgetListModel<ChoiceRow> rowModel_;
     bool shouldDismiss_ = false;
 };
 

@@ -10,7 +10,7 @@ import DorezVorn.Features
 ChoiceListPage {
     id: page
 
-    required property EditGoalViewModel vm
+    required property EditGoalViewDataSourceable vm
 
     objectName: "editGoalView"
     choices: vm

@@ -29,12 +29,13 @@ AnalyticsEvent tapEvent(Goal goal) {
 } // namespace
 
 EditGoalViewModel::EditGoalViewModel(QObject* parent)
-    : ChoiceListViewModel(parent), goalManager_(&InjectedValues::goalManager),
+    : EditGoalViewDataSourceable(parent), goalManager_(&InjectedValues::goalManager),
       analytics_(&InjectedValues::analytics) {
     selectedGoal_ = goalManager_->currentGoal();
     // Goals are delivered on the thread that sets them, which is the main thread.
     cancellable_ =
         goalManager_->goalPublisher().sink([this](Goal goal) { setSelectedGoal(goal); }, {.context = this});
+    emit rowsChanged(); // the first rows
 }
 
 QString EditGoalViewModel::selectedGoalRawValue() const {

@@ -7,9 +7,8 @@
 #include "activity/Goal.h"
 #include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
-#include "settings/ChoiceListViewModel.h"
+#include "settings/EditGoalViewDataSourceable.h"
 
-#include <array>
 #include <optional>
 
 namespace dv {
@@ -19,7 +18,7 @@ class AnalyticsProtocol;
 
 // The goal editor: the three goals with their daily steps, the current one checked. Choosing a
 // goal applies it, logs which one and closes the editor.
-class EditGoalViewModel : public ChoiceListViewModel {
+class EditGoalViewModel : public EditGoalViewDataSourceable {
     Q_OBJECT
     QML_ELEMENT
     // "light", "recommended" or "high".
@@ -28,26 +27,19 @@ class EditGoalViewModel : public ChoiceListViewModel {
 public:
     explicit EditGoalViewModel(QObject* parent = nullptr);
 
-    static constexpr std::array<Goal, 3> goals = allGoals;
     std::optional<Goal> selectedGoal() const { return selectedGoal_; }
     QString selectedGoalRawValue() const;
-    bool isSelected(Goal goal) const { return selectedGoal_ == goal; }
-    // Applies the goal (even the one already selected), logs it and asks to be dismissed.
-    void select(Goal goal);
-
-    // The screen appeared / disappeared.
-    Q_INVOKABLE void onAppear();
-    Q_INVOKABLE void onDisappear();
+    bool isSelected(Goal goal) const override { return selectedGoal_ == goal; }
+    // Also logs which goal was chosen.
+    void select(Goal goal) override;
+    void onAppear() override;
+    void onDisappear() override;
 
     QString title() const override;
     QList<ChoiceRow> rows() const override;
 
 signals:
     void selectedGoalChanged();
-
-protected:
-    int choiceCount() const override { return static_cast<int>(goals.size()); }
-    void selectChoice(int index) override { select(goals.at(static_cast<std::size_t>(index))); }
 
 private:
     void setSelectedGoal(Goal goal);

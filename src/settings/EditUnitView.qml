@@ -7,7 +7,7 @@ import DorezVorn.Features
 
 // The unit editor: imperial and metric.
 ChoiceListPage {
-    required property EditUnitViewModel vm
+    required property EditUnitViewModelDataSourceable vm
 
     objectName: "editUnitView"
     choices: vm

@@ -11,11 +11,12 @@
 namespace dv {
 
 EditUnitViewModel::EditUnitViewModel(QObject* parent)
-    : ChoiceListViewModel(parent), unitManager_(&InjectedValues::unitManager) {
+    : EditUnitViewModelDataSourceable(parent), unitManager_(&InjectedValues::unitManager) {
     units_ = {Unit::inch, Unit::cm};
     // The current unit arrives at once, so it is selected when construction returns.
     cancellable_ =
         unitManager_->unitPublisher().sink([this](Unit unit) { setSelectedUnit(unit); }, {.context = this});
+    emit rowsChanged(); // the first rows
 }
 
 QString EditUnitViewModel::selectedUnitRawValue() const {

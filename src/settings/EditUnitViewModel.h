@@ -7,7 +7,7 @@
 #include "activity/Unit.h"
 #include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
-#include "settings/ChoiceListViewModel.h"
+#include "settings/EditUnitViewModelDataSourceable.h"
 
 #include <optional>
 #include <vector>
@@ -18,7 +18,7 @@ class UnitManaging;
 
 // The unit editor: imperial and metric, the current one checked. Choosing one applies it and
 // closes the editor; it logs nothing.
-class EditUnitViewModel : public ChoiceListViewModel {
+class EditUnitViewModel : public EditUnitViewModelDataSourceable {
     Q_OBJECT
     QML_ELEMENT
     // "inch" or "cm".
@@ -27,22 +27,17 @@ class EditUnitViewModel : public ChoiceListViewModel {
 public:
     explicit EditUnitViewModel(QObject* parent = nullptr);
 
-    const std::vector<Unit>& units() const { return units_; }
+    const std::vector<Unit>& units() const override { return units_; }
     std::optional<Unit> selectedUnit() const { return selectedUnit_; }
     QString selectedUnitRawValue() const;
-    bool isSelected(Unit unit) const { return selectedUnit_ == unit; }
-    // Applies the unit (even the one already selected) and asks to be dismissed.
-    void select(Unit unit);
+    bool isSelected(Unit unit) const override { return selectedUnit_ == unit; }
+    void select(Unit unit) override;
 
     QString title() const override;
     QList<ChoiceRow> rows() const override;
 
 signals:
     void selectedUnitChanged();
-
-protected:
-    int choiceCount() const override { return static_cast<int>(units_.size()); }
-    void selectChoice(int index) override { select(units_.at(static_cast<std::size_t>(index))); }
 
 private:
     void setSelectedUnit(Unit unit);

@@ -110,12 +110,12 @@ void SettingsCoordinator::openSettings() {
 }
 
 void SettingsCoordinator::showEditGoal() {
-    navigation_->push(editGoalScreen, std::make_unique<EditGoalViewModel>());
+    navigation_->push(Screen::editGoalView, std::make_unique<EditGoalViewModel>());
     analytics_->trackEvent(AnalyticsEvent::settingsTapDailyGoal);
 }
 
 void SettingsCoordinator::showEditUnit() {
-    navigation_->push(editUnitScreen, std::make_unique<EditUnitViewModel>());
+    navigation_->push(Screen::editUnitView, std::make_unique<EditUnitViewModel>());
     analytics_->trackEvent(AnalyticsEvent::settingsTapUnits);
 }
 

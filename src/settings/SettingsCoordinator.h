@@ -30,10 +30,6 @@ class SettingsCoordinator : public QObject {
     QML_UNCREATABLE("made by the initial flow")
 
 public:
-    // The screen names the editors are pushed under.
-    static inline const QString editGoalScreen = QStringLiteral("EditGoalView");
-    static inline const QString editUnitScreen = QStringLiteral("EditUnitView");
-
     // `storage` holds the "haptics" and "notifications" switches.
     explicit SettingsCoordinator(std::shared_ptr<UserDefaults> storage, QObject* parent = nullptr);
 

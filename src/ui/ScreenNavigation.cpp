@@ -17,7 +17,30 @@ void deleteWhenIdle(QObject* object) {
     object->deleteLater();
 }
 
+// Where the modules keep their QML files: the layer's module, then the folder under src/.
+QUrl moduleFile(const char* path) {
+    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/DorezVorn/") + QLatin1String(path));
+}
+
 } // namespace
+
+QUrl pageOf(Screen screen) {
+    switch (screen) {
+    case Screen::settingsView:
+        return moduleFile("Host/host/SettingsView.qml");
+    case Screen::editGoalView:
+        return moduleFile("Features/settings/EditGoalView.qml");
+    case Screen::editUnitView:
+        return moduleFile("Features/settings/EditUnitView.qml");
+    case Screen::insightsSheet:
+        return moduleFile("Features/insights/InsightsSheet.qml");
+    case Screen::hostChoiceView:
+        return moduleFile("Host/host/hostsettings/HostChoiceView.qml");
+    case Screen::aboutView:
+        return moduleFile("Host/host/hostsettings/AboutView.qml");
+    }
+    return {};
+}
 
 ScreenNavigator* ScreenNavigator::create(QQmlEngine*, QJSEngine*) {
     auto* navigator = dynamic_cast<ScreenNavigator*>(InjectedValues::navigation().get().get());
@@ -26,16 +49,17 @@ ScreenNavigator* ScreenNavigator::create(QQmlEngine*, QJSEngine*) {
     return navigator;
 }
 
-void ScreenNavigator::push(const QString& screen, std::unique_ptr<QObject> viewModel) {
-    QObject* shown = viewModel.get();
-    if (shown)
+void ScreenNavigator::push(Screen screen, std::unique_ptr<QObject> viewModel) {
+    if (QObject* shown = viewModel.get())
         QJSEngine::setObjectOwnership(shown, QJSEngine::CppOwnership);
+    const int row = depth();
+    beginInsertRows({}, row, row);
     entries_.push_back(Entry{screen, {viewModel.release(), &deleteWhenIdle}});
-    emit pushed(screen, shown);
+    endInsertRows();
     emit depthChanged();
 }
 
-void ScreenNavigator::pushScreen(const QString& screen, QObject* viewModel) {
+void ScreenNavigator::pushScreen(Screen screen, QObject* viewModel) {
     if (viewModel)
         viewModel->setParent(nullptr);
     push(screen, std::unique_ptr<QObject>(viewModel));
@@ -44,20 +68,46 @@ void ScreenNavigator::pushScreen(const QString& screen, QObject* viewModel) {
 void ScreenNavigator::pop() {
     if (entries_.empty())
         return;
-    // The view model goes after the view: the view lets go of its page first, so the page never
-    // sees its view model gone while it still binds to it.
+    // The view model goes after the page: the stack lets go of the page as the row goes, so the
+    // page never sees its view model gone while it still binds to it.
+    const int row = depth() - 1;
+    beginRemoveRows({}, row, row);
     const Entry leaving = std::move(entries_.back());
     entries_.pop_back();
-    emit popped();
+    endRemoveRows();
     emit depthChanged();
 }
 
-QString ScreenNavigator::topScreen() const {
-    return entries_.empty() ? QString() : entries_.back().screen;
+std::optional<Screen> ScreenNavigator::topScreen() const {
+    return entries_.empty() ? std::nullopt : std::optional(entries_.back().screen);
 }
 
 QObject* ScreenNavigator::topViewModel() const {
     return entries_.empty() ? nullptr : entries_.back().viewModel.get();
+}
+
+int ScreenNavigator::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : depth();
+}
+
+QVariant ScreenNavigator::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Entry& entry = entries_.at(static_cast<std::size_t>(index.row()));
+    switch (role) {
+    case screenRole:
+        return QVariant::fromValue(entry.screen);
+    case pageRole:
+        return pageOf(entry.screen);
+    case viewModelRole:
+        return QVariant::fromValue(entry.viewModel.get());
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ScreenNavigator::roleNames() const {
+    return {{screenRole, "screen"}, {pageRole, "page"}, {viewModelRole, "viewModel"}};
 }
 
 } // namespace dv

@@ -4,11 +4,12 @@
 
 #pragma once
 
-#include <QList>
+#include <QAbstractListModel>
 #include <QObject>
-#include <QString>
+#include <QUrl>
 #include <QtQmlIntegration>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQmlEngine;
@@ -16,49 +17,78 @@ class QJSEngine;
 
 namespace dv {
 
+namespace Screens {
+Q_NAMESPACE
+QML_ELEMENT
+
+// Every screen that is pushed over the window's first one. QML reads them as
+// Screens.Screen.editGoalView.
+enum class Screen {
+    settingsView,
+    editGoalView,
+    editUnitView,
+    insightsSheet,
+    hostChoiceView,
+    aboutView,
+};
+Q_ENUM_NS(Screen)
+
+} // namespace Screens
+
+using Screens::Screen;
+
+// The QML file that shows the screen; each takes its view model as `vm`.
+QUrl pageOf(Screen screen);
+
 // Opens a screen on top of the current one, the way a navigation stack pushes a view.
 class ScreenNavigating {
 public:
     virtual ~ScreenNavigating() = default;
-    // `screen` names the view ("EditGoalView"); the view model drives it and lives as long as it.
-    virtual void push(const QString& screen, std::unique_ptr<QObject> viewModel) = 0;
+    // The view model drives the screen and lives as long as it.
+    virtual void push(Screen screen, std::unique_ptr<QObject> viewModel) = 0;
 };
 
-// The window's stack of pushed screens. The window shows the top entry and pops it when the
-// screen closes; each view model is destroyed with its screen.
-class ScreenNavigator : public QObject, public ScreenNavigating {
+// The window's stack of pushed screens, the one record of what is open: a row per screen, oldest
+// first, with its page and view model. The window's navigation stack only draws these rows, so
+// the two cannot disagree. Popping a row destroys its view model.
+class ScreenNavigator : public QAbstractListModel, public ScreenNavigating {
     Q_OBJECT
     QML_NAMED_ELEMENT(Navigation)
     QML_SINGLETON
     Q_PROPERTY(int depth READ depth NOTIFY depthChanged)
 
 public:
+    enum Role { screenRole = Qt::UserRole + 1, pageRole, viewModelRole };
+
     // No default constructor: Qt 6.4 would build the QML singleton with it instead of `create`,
     // and QML would listen to a navigator of its own.
-    explicit ScreenNavigator(QObject* parent) : QObject(parent) {}
+    explicit ScreenNavigator(QObject* parent) : QAbstractListModel(parent) {}
 
     // The QML singleton is the container's navigator.
     static ScreenNavigator* create(QQmlEngine*, QJSEngine*);
 
-    void push(const QString& screen, std::unique_ptr<QObject> viewModel) override;
+    void push(Screen screen, std::unique_ptr<QObject> viewModel) override;
     // For screens that open another one with a view model from their own factory
     // (`makeEditGoalViewModel()`): the stack takes the view model over.
-    Q_INVOKABLE void pushScreen(const QString& screen, QObject* viewModel);
-    // Closes the top screen; nothing happens when no screen is pushed.
+    Q_INVOKABLE void pushScreen(dv::Screens::Screen screen, QObject* viewModel);
+    // Closes the top screen (the back control, Escape, a screen's own dismissal); nothing happens
+    // when no screen is pushed.
     Q_INVOKABLE void pop();
 
     int depth() const { return static_cast<int>(entries_.size()); }
-    QString topScreen() const;
+    std::optional<Screen> topScreen() const;
     QObject* topViewModel() const;
 
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
 signals:
-    void pushed(const QString& screen, QObject* viewModel);
-    void popped();
     void depthChanged();
 
 private:
     struct Entry {
-        QString screen;
+        Screen screen;
         std::unique_ptr<QObject, void (*)(QObject*)> viewModel;
     };
     std::vector<Entry> entries_;

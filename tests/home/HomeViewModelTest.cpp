@@ -10,6 +10,8 @@
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace dv;
@@ -96,6 +98,21 @@ TEST(HomeViewModel, SummaryFollowsTheLoadedTotalsAndTheUnit) {
     InjectedValues::unitManager().get()->setUnit(Unit::inch);  // reloads the selected period
     HealthFixture::settle();
     EXPECT_EQ(home.summaryReportItems()[1].description, "2.15 Miles");
+}
+
+TEST(HomeViewModel, TheSummaryModelChangesItsRowsInPlace) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addEnergy("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 812.9);
+    HomeViewModel home;
+    QAbstractItemModel* summary = home.summaryReportItemModel();
+    QAbstractItemModelTester tester(summary, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(summary, &QAbstractItemModel::modelReset);
+    HealthFixture::settle();
+    ASSERT_EQ(summary->rowCount(), 2);
+    const auto calories =
+        summary->data(summary->index(0, 0), summary->roleNames().key("item")).value<SummaryItemView::Item>();
+    EXPECT_EQ(calories.description, "812 kcal");
+    EXPECT_EQ(reset.count(), 0) << "the rows shown stay while their values change";
 }
 
 TEST(HomeViewModel, ScreenEventsAreSentInTheirPairing) {

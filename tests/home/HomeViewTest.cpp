@@ -6,9 +6,12 @@
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsEvent.h"
 #include "charts/HistoryChartViewModel.h"
+#include "ui/components/SymbolImages.h"
 #include "container/InjectedValues.h"
 #include "home/HomeViewModel.h"
 #include "platform/application/Application.h"
+#include "ui/GadgetListModel.h"
+#include "settings/EditGoalViewModel.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
@@ -164,7 +167,7 @@ TEST(HomeView, TheGoalRowOpensTheEditorAndComingBackReloads) {
 
     press(screen.find("goalRow"));
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapGoal), 1);
-    EXPECT_EQ(navigation->topScreen(), "EditGoalView");
+    EXPECT_EQ(navigation->topScreen(), Screen::editGoalView);
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeStart), 1) << "covered by the editor";
 
     navigation->pop();
@@ -176,6 +179,84 @@ TEST(HomeView, TheGoalRowOpensTheEditorAndComingBackReloads) {
     screen.screen.key(Qt::Key_Space);
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapGoal), 2);
     navigation->pop();
+}
+
+// A home screen model that shows fixed values and counts what the screen asks of it.
+class FakeHome : public HomeViewDataSourceable {
+public:
+    FakeHome() {
+        summary.set({{"a", symbolImage("flame.fill"), "Fuel", "7 units"},
+                     {"b", symbolImage("ruler.fill"), "Way", "2 leagues"}});
+    }
+
+    double progress() const override { return 120; }
+    QList<QColor> ringColors() const override { return {Qt::green, Qt::darkGreen, Qt::gray}; }
+    QString stepsText() const override { return QStringLiteral("12000"); }
+    QString goalText() const override { return QStringLiteral("ten thousand"); }
+    QString stepsAccessibilityText() const override { return QStringLiteral("twelve thousand steps"); }
+    QString dailyGoalAccessibilityText() const override { return QStringLiteral("the goal"); }
+    QAbstractItemModel* summaryReportItemModel() override { return &summary; }
+    bool isHealthAvailable() const override { return false; }
+    QVariantList categoryList() const override { return {4, 1}; }
+    int selectedCategoryValue() const override { return selected; }
+    void setSelectedCategoryValue(int category) override {
+        selected = category;
+        emit selectedCategoryChanged();
+    }
+    int confettiCounter() const override { return 0; }
+    void setConfettiCounter(int) override {}
+    QStringList categoryTitles() const override { return {QStringLiteral("Now"), QStringLiteral("Then")}; }
+
+    void didTapVornAI() override {}
+    void didTapGoal() override { ++goalTaps; }
+    void onAppear() override { ++appearances; }
+    void onDisappear() override { ++disappearances; }
+    HistoryChartViewModel* makeChartViewModel() const override { return nullptr; }
+    EditGoalViewDataSourceable* makeEditGoalViewModel() const override { return new EditGoalViewModel(); }
+    void openHealthAccess() override { ++accessRequests; }
+
+    GadgetListModel<SummaryItemView::Item> summary;
+    int selected = 4;
+    int goalTaps = 0;
+    int appearances = 0;
+    int disappearances = 0;
+    int accessRequests = 0;
+};
+
+TEST(HomeView, AnyDataSourceDrivesTheScreen) {
+    HealthFixture health;
+    FakeHome home;
+    SettingsCoordinator coordinator{InjectedValues::userDefaults().get()};
+    test::ScreenHarness screen;
+    screen.loadItem(homeView, {{"vm", QVariant::fromValue(&home)},
+                               {"settingsCoordinator", QVariant::fromValue(&coordinator)}});
+    EXPECT_EQ(home.appearances, 1);
+
+    QQuickItem* steps = screen.item("stepsText");
+    EXPECT_EQ(steps->property("text").toString(), "12000");
+    EXPECT_EQ(accessible(steps)->text(QAccessible::Name), "twelve thousand steps");
+    EXPECT_EQ(screen.item("goalText")->property("text").toString(), "ten thousand");
+    EXPECT_EQ(accessible(screen.item("goalRow"))->text(QAccessible::Name), "the goal");
+    EXPECT_EQ(screen.item("activityRing")->property("percent").toDouble(), 120);
+    EXPECT_EQ(accessible(screen.item("summaryRow0"))->text(QAccessible::Name), "Fuel, 7 units");
+    EXPECT_EQ(accessible(screen.item("summaryRow1"))->text(QAccessible::Name), "Way, 2 leagues");
+    EXPECT_TRUE(screen.item("healthWarningRow")->isVisible()) << "health is not available";
+    EXPECT_FALSE(screen.item("chartSection")->isVisible());
+    EXPECT_EQ(accessible(screen.item("segment1"))->text(QAccessible::Name), "Then");
+
+    screen.click(screen.item("segment1"));
+    EXPECT_EQ(home.selected, 1);
+    press(screen.item("healthWarningButton"));
+    EXPECT_EQ(home.accessRequests, 1);
+
+    // The goal row asks for the editor and is covered by it until it goes.
+    press(screen.item("goalRow"));
+    EXPECT_EQ(home.goalTaps, 1);
+    auto* navigation = ScreenNavigator::create(nullptr, nullptr);
+    EXPECT_EQ(navigation->topScreen(), Screen::editGoalView);
+    EXPECT_EQ(home.disappearances, 1);
+    navigation->pop();
+    EXPECT_EQ(home.appearances, 2);
 }
 
 TEST(HomeView, TheAIButtonReportsItsTap) {

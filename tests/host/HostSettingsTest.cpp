@@ -119,18 +119,18 @@ TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
     ASSERT_TRUE(navigator);
     frame.tapItem(frame.sections().at(0).items.at(0).id);
-    EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
+    EXPECT_EQ(navigator->topScreen(), Screen::hostChoiceView);
     qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(3);
     EXPECT_EQ(frame.sections().at(0).items.at(0).title, "Sprache") << "the settings screen below follows the language";
     EXPECT_EQ(frame.sections().at(0).items.at(0).subtitle, "Deutsch");
 
     frame.tapItem(frame.sections().at(0).items.at(1).id);
-    EXPECT_EQ(navigator->topScreen(), hostChoiceScreen);
+    EXPECT_EQ(navigator->topScreen(), Screen::hostChoiceView);
     qobject_cast<HostChoiceViewModel*>(navigator->topViewModel())->choose(2);
     EXPECT_EQ(frame.sections().at(0).items.at(1).subtitle, "Dunkel") << "the row names the new choice";
 
     frame.tapItem(frame.sections().at(1).items.at(0).id);
-    EXPECT_EQ(navigator->topScreen(), aboutScreen);
+    EXPECT_EQ(navigator->topScreen(), Screen::aboutView);
 }
 
 TEST_F(HostSettingsTest, AboutShowsTheVersionTheProfileAndTheBundledLicences) {

@@ -56,7 +56,7 @@ TEST(InsightsSheet, TheAIButtonOpensTheSheetWhoseAnswersFollowTheGoal) {
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapVornAI), 1);
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
     ASSERT_TRUE(navigator);
-    EXPECT_EQ(navigator->topScreen(), "InsightsSheet");
+    EXPECT_EQ(navigator->topScreen(), Screen::insightsSheet);
     auto* sheet = qobject_cast<InsightsViewModel*>(navigator->topViewModel());
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(waitUntil([&] { return !sheet->loading(); }));

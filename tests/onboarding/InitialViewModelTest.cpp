@@ -90,7 +90,8 @@ TEST_P(InitialFlowTest, StateFollowsTheStatusAndTheDismissal) {
         const auto& [step, expected] = flow.steps[i];
         if (std::holds_alternative<Skip>(step)) {
             EXPECT_CALL(*permission, skipPermission());
-            const std::unique_ptr<HealthPermissionViewModel> screen(model.makeHealthPermissionViewModel());
+            const std::unique_ptr<HealthPermissionDataSourceable> screen(
+                model.makeHealthPermissionViewModel());
             screen->cancel();
             // The home screen shows at once.
             EXPECT_EQ(model.currentState(), expected);
@@ -125,7 +126,7 @@ TEST(InitialViewModelTest, PermissionScreenCancelOutlivingTheFlowDoesNothing) {
     test::TestProfile profile;
     const auto permission = test::installFakeHealthPermission(Status::notDetermined);
     auto model = std::make_unique<InitialViewModel>();
-    const std::unique_ptr<HealthPermissionViewModel> screen(model->makeHealthPermissionViewModel());
+    const std::unique_ptr<HealthPermissionDataSourceable> screen(model->makeHealthPermissionViewModel());
     const std::unique_ptr<SettingsCoordinator> first(model->makeSettingsCoordinator());
     const std::unique_ptr<SettingsCoordinator> second(model->makeSettingsCoordinator());
     EXPECT_NE(first.get(), second.get());
@@ -141,7 +142,7 @@ TEST(InitialViewModelTest, DismissingThePermissionScreenStoresReadingOff) {
     test::HealthFixture health({.answered = false});
     InitialViewModel model;
     EXPECT_EQ(model.currentState(), State::requestPermission);
-    const std::unique_ptr<HealthPermissionViewModel> screen(model.makeHealthPermissionViewModel());
+    const std::unique_ptr<HealthPermissionDataSourceable> screen(model.makeHealthPermissionViewModel());
     screen->cancel();
     EXPECT_EQ(model.currentState(), State::showingHome);
     EXPECT_EQ(health.defaults().boolean(StoredKeys::appleHealthReadingEnabled), false);
@@ -155,7 +156,7 @@ TEST(InitialViewModelTest, DismissingThePermissionScreenStoresReadingOff) {
 TEST(InitialViewModelTest, APermissionScreenOutlivingTheFlowLeavesReadingAlone) {
     test::HealthFixture health({.answered = false});
     auto model = std::make_unique<InitialViewModel>();
-    const std::unique_ptr<HealthPermissionViewModel> screen(model->makeHealthPermissionViewModel());
+    const std::unique_ptr<HealthPermissionDataSourceable> screen(model->makeHealthPermissionViewModel());
     model.reset();
     screen->cancel();
     EXPECT_FALSE(health.defaults().object(StoredKeys::appleHealthReadingEnabled));

@@ -4,7 +4,9 @@
 
 #include "analytics/AnalyticsEvent.h"
 #include "container/InjectedValues.h"
+#include "home/HomeViewDataSourceable.h"
 #include "onboarding/HealthAccessSheet.h"
+#include "support/FakeHealthPermission.h"
 #include "support/HealthFixture.h"
 #include "support/ScreenHarness.h"
 #include "ui/AppThemeManager.h"
@@ -13,6 +15,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace dv {
@@ -182,6 +185,31 @@ TEST_F(OnboardingFlowTest, CancelShowsHomeWithReadingOff) {
     EXPECT_FALSE(fixture.manager().isAppleHealthReadingEnabled());
     EXPECT_EQ(status(QuantityType::Kind::stepCount), HKAuthorizationStatus::notDetermined);
     EXPECT_EQ(screen.find("permissionTitle"), nullptr);
+}
+
+// The home screen's view model, as the screen holds it.
+QObject* homeViewModelOf(QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (auto* viewModel = item->property("vm").value<HomeViewDataSourceable*>())
+            return viewModel;
+    return nullptr;
+}
+
+TEST(InitialFlowScreens, AHomeScreenLeftBehindTakesItsViewModelAlong) {
+    test::HealthFixture fixture;
+    const auto permission = test::installFakeHealthPermission(HKAuthorizationStatus::sharingAuthorized);
+    ScreenHarness screen;
+    screen.loadItem(initialFlow);
+    const QPointer<QObject> first = homeViewModelOf(screen.waitFor("homePage"));
+    ASSERT_TRUE(first);
+
+    permission->publish(HKAuthorizationStatus::notDetermined);
+    ASSERT_NE(screen.waitFor("permissionTitle"), nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return first.isNull(); })) << "it would still answer today's records";
+
+    permission->publish(HKAuthorizationStatus::sharingAuthorized);
+    const QPointer<QObject> second = homeViewModelOf(screen.waitFor("homePage"));
+    EXPECT_TRUE(second);
 }
 
 class DeniedScreenTest : public ::testing::TestWithParam<QSize> {

@@ -36,7 +36,14 @@ Item {
     property string permissionTitle: permissionScreen.titleText
     property bool buttonDisabled: permissionScreen.isButtonDisabled
     property url video: permissionScreen.playerItem
-    property string recommendedRow: goals.rows[1].title + "|" + goals.rows[1].detail + "|" + goals.rows[1].isSelected
+    // The editor's rows, each read from its delegate's `item` as the editor's list reads them.
+    Instantiator {
+        id: goalRows
+        model: goals.rows
+        delegate: QtObject { required property var item }
+    }
+    readonly property var recommended: goalRows.count > 1 ? goalRows.objectAt(1).item : undefined
+    property string recommendedRow: recommended.title + "|" + recommended.detail + "|" + recommended.isSelected
     property string unitsTitle: units.title
     property bool goalsDismissed: goals.shouldDismiss
     property url picture: denied.image
@@ -81,7 +88,7 @@ TEST(QmlBindingTest, ScreensCanBindToTheViewModels) {
     QMetaObject::invokeMethod(root.get(), "openSettings");
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());
     ASSERT_TRUE(navigator);
-    EXPECT_EQ(navigator->topScreen(), settingsScreen);
+    EXPECT_EQ(navigator->topScreen(), Screen::settingsView);
     const auto* frame = qobject_cast<VornAppsSettingsCoordinator*>(navigator->topViewModel());
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->sections().at(0).items.size(), 5);

@@ -12,6 +12,7 @@
 #include "support/LoggedEvents.h"
 #include "support/TestProfile.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,25 @@ TEST_F(EditorsTest, GoalChangedElsewhereMovesTheCheckWithoutClosing) {
     EXPECT_EQ(selections.count(), 1);
     EXPECT_FALSE(editor.shouldDismiss());
     EXPECT_TRUE(loggedEventNames().isEmpty());
+}
+
+TEST_F(EditorsTest, TheRowsModelChangesOnlyTheRowsWhoseCheckMoved) {
+    EditGoalViewModel editor;
+    QAbstractItemModel* rows = editor.rowModel();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(rows->rowCount(), 3);
+    const int item = rows->roleNames().key("item");
+    EXPECT_EQ(rows->data(rows->index(1, 0), item).value<ChoiceRow>(), editor.rows().at(1));
+
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    InjectedValues::goalManager().get()->setGoal(Goal::high);
+    EXPECT_EQ(reset.count(), 0) << "the rows shown stay";
+    QList<int> changedRows;
+    for (const QList<QVariant>& change : changed)
+        changedRows.append(change.at(0).toModelIndex().row());
+    EXPECT_EQ(changedRows, (QList<int>{1, 2}));
+    EXPECT_TRUE(rows->data(rows->index(2, 0), item).value<ChoiceRow>().isSelected);
 }
 
 TEST_F(EditorsTest, GoalEditorLogsStartAndEndAndIgnoresRowsOutsideTheList) {

@@ -7,7 +7,7 @@
 #include "container/InjectedValues.h"
 #include "ui/ScreenNavigation.h"
 
-#include <QStringList>
+#include <QList>
 #include <memory>
 #include <vector>
 
@@ -16,7 +16,7 @@ namespace dv::test {
 // Keeps every pushed screen with its view model, in order.
 class RecordingNavigation : public ScreenNavigating {
 public:
-    void push(const QString& screen, std::unique_ptr<QObject> viewModel) override {
+    void push(Screen screen, std::unique_ptr<QObject> viewModel) override {
         screens.append(screen);
         viewModels.push_back(std::move(viewModel));
     }
@@ -25,7 +25,7 @@ public:
         return viewModels.empty() ? nullptr : qobject_cast<T*>(viewModels.back().get());
     }
 
-    QStringList screens;
+    QList<Screen> screens;
     std::vector<std::unique_ptr<QObject>> viewModels;
 };
 

@@ -246,7 +246,7 @@ TEST_F(SettingsCoordinatorTest, NotificationsSwitchStoresOneForOnAndTwoForOff) {
 TEST_F(SettingsCoordinatorTest, EditorRowsPushTheirEditorsAndLogTheTap) {
     row("Daily goal").onTap();
     row("Units").onTap();
-    EXPECT_EQ(navigation->screens, (QStringList{"EditGoalView", "EditUnitView"}));
+    EXPECT_EQ(navigation->screens, (QList<Screen>{Screen::editGoalView, Screen::editUnitView}));
     EXPECT_TRUE(qobject_cast<EditGoalViewModel*>(navigation->viewModels.at(0).get()));
     EXPECT_TRUE(qobject_cast<EditUnitViewModel*>(navigation->viewModels.at(1).get()));
     EXPECT_EQ(loggedEventNames(), (QStringList{"Settings_Tap_DailyGoal", "Settings_Tap_Units"}));

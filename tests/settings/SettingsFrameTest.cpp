@@ -7,7 +7,11 @@
 #include "support/TestProfile.h"
 #include "ui/ScreenNavigation.h"
 
+#include <QAbstractItemModelTester>
+#include <QMetaEnum>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -117,30 +121,38 @@ TEST(SettingsFrameTest, ButtonPushesTheSettingsScreenAndHandsItsCoordinatorToThe
     const SettingsButton button([] { return QList<HostAppSection>{sectionAt(3, "app")}; },
                                 [&presented](VornAppsSettingsCoordinator& frame) { presented = &frame; });
     button.press();
-    EXPECT_EQ(navigation->screens, QStringList{"SettingsView"});
+    EXPECT_EQ(navigation->screens, QList<Screen>{Screen::settingsView});
     EXPECT_EQ(presented, navigation->last<VornAppsSettingsCoordinator>());
     ASSERT_TRUE(presented);
     EXPECT_EQ(headers(*presented), (QStringList{"app", "", ""}));
 }
 
-TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {
+TEST(ScreenNavigatorTest, PushedScreensAreRowsOnTopAndTheirViewModelsGoWithThem) {
     ScreenNavigator navigator(nullptr);
-    QSignalSpy pushes(&navigator, &ScreenNavigator::pushed);
+    QAbstractItemModelTester tester(&navigator, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(&navigator, &QAbstractItemModel::rowsInserted);
     auto first = std::make_unique<QObject>();
     const QPointer<QObject> firstViewModel = first.get();
-    navigator.push("First", std::move(first));
-    navigator.push("Second", std::make_unique<QObject>());
+    navigator.push(Screen::settingsView, std::move(first));
+    navigator.push(Screen::editGoalView, std::make_unique<QObject>());
     EXPECT_EQ(navigator.depth(), 2);
-    EXPECT_EQ(navigator.topScreen(), "Second");
-    ASSERT_EQ(pushes.count(), 2);
-    EXPECT_EQ(pushes.at(0).at(0).toString(), "First");
-    EXPECT_EQ(pushes.at(0).at(1).value<QObject*>(), firstViewModel.data());
+    EXPECT_EQ(navigator.rowCount(), 2);
+    EXPECT_EQ(navigator.topScreen(), Screen::editGoalView);
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.at(1).at(1).toInt(), 1) << "a push adds the top row";
+
+    const QHash<int, QByteArray> roles = navigator.roleNames();
+    const QModelIndex bottom = navigator.index(0);
+    EXPECT_EQ(navigator.data(bottom, roles.key("screen")).value<Screen>(), Screen::settingsView);
+    EXPECT_EQ(navigator.data(bottom, roles.key("page")).toUrl(), pageOf(Screen::settingsView));
+    EXPECT_EQ(navigator.data(bottom, roles.key("viewModel")).value<QObject*>(), firstViewModel.data());
 
     navigator.pop();
-    EXPECT_EQ(navigator.topScreen(), "First");
+    EXPECT_EQ(navigator.topScreen(), Screen::settingsView);
     EXPECT_EQ(navigator.topViewModel(), firstViewModel.data());
     navigator.pop();
     EXPECT_EQ(navigator.depth(), 0);
+    EXPECT_EQ(navigator.topScreen(), std::nullopt);
     EXPECT_EQ(navigator.topViewModel(), nullptr);
     // A closing view may still read its view model until the event loop turns.
     EXPECT_TRUE(firstViewModel);
@@ -150,6 +162,20 @@ TEST(ScreenNavigatorTest, PushedScreensGoOnTopAndTheirViewModelsGoWithThem) {
 
     navigator.pop(); // nothing left
     EXPECT_EQ(navigator.depth(), 0);
+}
+
+TEST(ScreenNavigatorTest, EveryScreenHasAPageThatLoads) {
+    test::TestProfile profile;
+    QQmlEngine engine;
+    const QMetaEnum screens = QMetaEnum::fromType<Screen>();
+    for (int i = 0; i < screens.keyCount(); ++i) {
+        const auto screen = static_cast<Screen>(screens.value(i));
+        SCOPED_TRACE(screens.key(i));
+        const QUrl page = pageOf(screen);
+        ASSERT_TRUE(page.isValid());
+        QQmlComponent component(&engine, page);
+        EXPECT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
+    }
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace dv::test {
 
 namespace {
 
-// The settings screens under their navigation names; pushes and pops are immediate so a test
-// sees the result at once.
+// The container's navigation drawn over an empty first screen, as the app's root does; pushes are
+// immediate so a test sees the result at once.
 constexpr const char* stackSource = R"(
 import QtQuick
 import DorezVorn
@@ -22,26 +22,10 @@ Rectangle {
         objectName: "stack"
         anchors.fill: parent
         focus: true
+        model: Navigation
+        pushOperation: NavigationStack.Immediate
         // What the screens are pushed over, as the home screen is in the app.
         initialItem: Item {}
-
-        readonly property var screens: ({
-            "SettingsView": settingsView,
-            "EditGoalView": editGoalView,
-            "EditUnitView": editUnitView,
-        })
-
-        Component { id: settingsView; SettingsView {} }
-        Component { id: editGoalView; EditGoalView {} }
-        Component { id: editUnitView; EditUnitView {} }
-
-        Connections {
-            target: Navigation
-            function onPushed(screen, viewModel) {
-                stack.push(stack.screens[screen], {vm: viewModel}, NavigationStack.Immediate).forceActiveFocus()
-            }
-            function onPopped() { stack.pop(NavigationStack.Immediate) }
-        }
     }
 }
 )";

@@ -15,7 +15,7 @@
 
 namespace dv::test {
 
-// The settings screens in a navigation stack driven by the container's `Navigation`, the way the
+// The screens of the container's `Navigation` in a navigation stack, the way the
 // app's root shows them. Create it after the test's profile.
 class SettingsScreenStack {
 public:

@@ -6,6 +6,7 @@
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
+#include "settings/EditGoalViewDataSourceable.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
 #include "support/LoggedEvents.h"
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -303,6 +305,86 @@ TEST_F(SettingsScreensTest, UnitEditorChecksMetricByDefaultAndClosesOnAChoice) {
     EXPECT_EQ(storage->string(StoredKeys::selectedUnit), "inch");
     EXPECT_EQ(screens->depth(), 0);
     EXPECT_EQ(test::loggedEventNames(), QStringList{"Settings_Tap_Units"}); // the editor logs nothing
+}
+
+// What a goal editor driven by a fake saw, kept past the fake's life.
+struct GoalEditorCalls {
+    QList<Goal> chosen;
+    int appearances = 0;
+    int disappearances = 0;
+};
+
+// The smallest goal editor: fixed texts, the check where the test puts it, and a record of calls.
+class FakeGoalEditor : public EditGoalViewDataSourceable {
+public:
+    explicit FakeGoalEditor(GoalEditorCalls& calls) : calls_(calls) { emit rowsChanged(); }
+
+    void check(Goal goal) {
+        checked_ = goal;
+        emit rowsChanged();
+    }
+
+    bool isSelected(Goal goal) const override { return goal == checked_; }
+    void select(Goal goal) override {
+        calls_.chosen.append(goal);
+        dismiss();
+    }
+    void onAppear() override { ++calls_.appearances; }
+    void onDisappear() override { ++calls_.disappearances; }
+    QString title() const override { return QStringLiteral("Fake goals"); }
+    QList<ChoiceRow> rows() const override {
+        QList<ChoiceRow> rows;
+        for (Goal goal : goals)
+            rows.append({.title = rawValue(goal),
+                         .detail = QStringLiteral("detail %1").arg(rawValue(goal)),
+                         .accessibilityLabel = QStringLiteral("spoken %1").arg(rawValue(goal)),
+                         .isSelected = isSelected(goal)});
+        return rows;
+    }
+
+private:
+    GoalEditorCalls& calls_;
+    Goal checked_ = Goal::recommended;
+};
+
+TEST_F(SettingsScreensTest, TheGoalEditorShowsAndDrivesAnyDataSource) {
+    GoalEditorCalls calls;
+    auto owned = std::make_unique<FakeGoalEditor>(calls);
+    const QPointer<FakeGoalEditor> fake = owned.get();
+    InjectedValues::navigation().get()->push(Screen::editGoalView, std::move(owned));
+    ASSERT_EQ(screens->depth(), 1);
+    ASSERT_EQ(screens->top()->objectName(), "editGoalView");
+    EXPECT_EQ(calls.appearances, 1);
+    EXPECT_EQ(screens->text("screenTitle"), "Fake goals");
+
+    const std::pair<const char*, Spoken> rows[] = {
+        {"light", {QAccessible::Button, "spoken light", false, false}},
+        {"recommended", {QAccessible::Button, "spoken recommended", false, true}},
+        {"high", {QAccessible::Button, "spoken high", false, false}},
+    };
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        QQuickItem* row = screens->find(QStringLiteral("goalRow%1").arg(index));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(screens->text("rowTitle", row), rows[index].first);
+        EXPECT_EQ(screens->text("rowSubtitle", row), QStringLiteral("detail %1").arg(rows[index].first));
+        EXPECT_EQ(spoken(row), rows[index].second);
+    }
+
+    // The check moves on the rows already shown.
+    QQuickItem* high = screens->find("goalRow2");
+    fake->check(Goal::high);
+    EXPECT_EQ(screens->find("goalRow2"), high);
+    EXPECT_TRUE(spoken(high).selected);
+    EXPECT_FALSE(spoken(screens->find("goalRow1")).selected);
+
+    // A choice goes to the data source, whose dismissal closes the editor and ends its view model.
+    click(screens->window(), screens->find("goalRow0"));
+    EXPECT_EQ(calls.chosen, QList<Goal>{Goal::light});
+    EXPECT_EQ(screens->depth(), 0);
+    EXPECT_EQ(calls.disappearances, 1);
+    EXPECT_TRUE(test::waitUntil([&] { return fake.isNull(); }));
+    EXPECT_TRUE(test::loggedEventNames().isEmpty()) << "the fake logs nothing, and neither does the view";
 }
 
 // Renders each screen light and dark, phone and tablet, for a look at them in the build folder.

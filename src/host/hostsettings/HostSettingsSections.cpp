@@ -100,21 +100,22 @@ QList<SettingsSection> hostSettingsSections() {
                       stored.isEmpty() ? L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "System"))
                                        : LanguageSettings::nativeName(stored),
                       [] {
-                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                          InjectedValues::navigation().get()->push(Screen::hostChoiceView,
                                                                    makeLanguageChoiceViewModel());
                       }),
         navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Appearance")),
                       appearanceTitle(AppThemeManager::shared().appearance()),
                       [] {
-                          InjectedValues::navigation().get()->push(hostChoiceScreen,
+                          InjectedValues::navigation().get()->push(Screen::hostChoiceView,
                                                                    makeAppearanceChoiceViewModel());
                       }),
     };
     SettingsSection about;
-    about.items = {navigationRow(
-        L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
-        QStringLiteral(DOREZVORN_VERSION),
-        [] { InjectedValues::navigation().get()->push(aboutScreen, std::make_unique<AboutViewModel>()); })};
+    about.items = {navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
+                                 QStringLiteral(DOREZVORN_VERSION), [] {
+                                     InjectedValues::navigation().get()->push(
+                                         Screen::aboutView, std::make_unique<AboutViewModel>());
+                                 })};
     return {preferences, about};
 }
 

@@ -13,10 +13,6 @@
 
 namespace dv {
 
-// The names the host's own setting screens are pushed under.
-inline const QString hostChoiceScreen = QStringLiteral("HostChoiceView");
-inline const QString aboutScreen = QStringLiteral("AboutView");
-
 // The host's sections of the settings screen, shown after the app's: Language, Appearance and
 // About. Each row opens its screen through the container's navigation.
 QList<SettingsSection> hostSettingsSections();

@@ -7,6 +7,7 @@ import QtQuick
 // The app's stack of screens: a pushed screen slides in from the trailing edge and pushes the one
 // below out; a pop slides back. Only the top screen is shown, and a popped screen is destroyed.
 // Written on QtQuick alone, so the first screen waits for no controls or templates plugin.
+// Given a `model`, the stack draws its rows over the first screen and follows them.
 FocusScope {
     id: stack
 
@@ -24,6 +25,13 @@ FocusScope {
     readonly property int duration: 400
 
     property var pages: []
+
+    // The screens over the first one, oldest first: per row the `page` to make and the
+    // `viewModel` it takes as `vm` (the Navigation service). Rows come and go at the top only.
+    property QtObject model: null
+    // How a row's screen comes in; the screen of a removed row goes at once, since its view model
+    // goes with the row.
+    property int pushOperation: NavigationStack.Animated
 
     onInitialItemChanged: {
         if (!initialItem)
@@ -92,6 +100,23 @@ FocusScope {
             slide.finish()
         else
             slide.start()
+    }
+
+    Instantiator {
+        // No model, no rows (an Instantiator's own default is one).
+        model: stack.model ?? 0
+        delegate: QtObject {
+            required property url page
+            required property QtObject viewModel
+        }
+        onObjectAdded: (index, entry) => {
+            stack.push(entry.page, {vm: entry.viewModel}, stack.pushOperation)
+            stack.currentItem.forceActiveFocus()
+        }
+        onObjectRemoved: {
+            stack.pop(NavigationStack.Immediate)
+            stack.currentItem.forceActiveFocus()
+        }
     }
 
     // Taps and wheel turns wait until a slide is over: a screen on its way out must not open

@@ -29,6 +29,8 @@ public:
 
     QString iconName() const; // the symbol's name, for SymbolImage
     QString spokenLabel() const;
+
+    friend bool operator==(const Item&, const Item&) = default;
 };
 
 // What a screen reader says for a row: "Calories, 812 kcal" (ending in ", " without a value).

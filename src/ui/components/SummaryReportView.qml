@@ -5,18 +5,16 @@
 import QtQuick
 import DorezVorn.Ui
 
-// The summary rows in the order given, rebuilt whenever the items change.
+// The summary rows in the order of their model, each row's value handed over as `item`.
 Column {
-    property var items: []
+    property alias items: rows.model
 
     Repeater {
-        model: parent.items
+        id: rows
         delegate: SummaryItemView {
-            required property var modelData
             required property int index
             objectName: "summaryRow" + index
             width: parent ? parent.width : 0
-            item: modelData
         }
     }
 }
