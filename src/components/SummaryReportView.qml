@@ -5,18 +5,20 @@
 import QtQuick
 import DorezVorn
 
-// The summary rows in the order given, rebuilt whenever the items change.
+// The summary rows in the order given. The rows stay while the number of items does and take
+// each new item's texts, so the launch's answers arriving one by one re-create no row.
 Column {
+    id: summary
+
     property var items: []
 
     Repeater {
-        model: parent.items
+        model: summary.items.length
         delegate: SummaryItemView {
-            required property var modelData
             required property int index
             objectName: "summaryRow" + index
             width: parent ? parent.width : 0
-            item: modelData
+            item: summary.items[index]
         }
     }
 }
