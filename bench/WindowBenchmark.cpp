@@ -35,6 +35,8 @@ const QStringList periods{QStringLiteral("today"), QStringLiteral("week"), QStri
                           QStringLiteral("year")};
 constexpr int profileYears[] = {1, 5, 10};
 constexpr int mainProfileYears = 5;
+// The profiles the start-up goals are set for.
+constexpr int startupGoalProfileYears[] = {5, 10};
 constexpr int startupRuns = 11;
 
 // The percentile by the nearest rank; 0 for no values.
@@ -235,7 +237,7 @@ StartupFigures measureStartup(std::map<int, Profile>& profiles) {
     printStartup("bare window, same modules", figures.sameModules, figures.bare);
     for (int years : profileYears)
         printStartup(qPrintable(QStringLiteral("home, %1-year profile").arg(years)), figures.home[years], figures.bare);
-    for (int years : {mainProfileYears, 10})
+    for (int years : startupGoalProfileYears)
         printGoals(years, figures.home[years], figures.bare);
     std::printf("\n");
     return figures;
