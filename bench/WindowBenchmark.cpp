@@ -4,9 +4,11 @@
 
 // What a user of the window feels, measured on generated profiles of 1, 5 and 10 years of a phone
 // and a watch: start-up to the first frame with today's steps and the week's bars against a bare
-// Qt Quick window (bare/BareWindow.qml says which modules it loads), switching periods (tap to the new bars
-// on screen), and the main thread's time per frame while the ring sweeps and confetti flies. Each measurement
-// runs the probes as child processes, offscreen with the software renderer.
+// Qt Quick window that imports QtQuick alone (bare/BareWindow.qml; bare/SameModulesWindow.qml, the
+// same window importing the modules of all the app's screens, is a second column), switching
+// periods (tap to the new bars on screen), and the main thread's time per frame while the ring
+// sweeps and confetti flies. Each measurement runs the probes as child processes, offscreen with
+// the software renderer.
 #include "HealthDataGenerator.h"
 
 #include <QCoreApplication>
@@ -33,7 +35,9 @@ const QStringList periods{QStringLiteral("today"), QStringLiteral("week"), QStri
                           QStringLiteral("year")};
 constexpr int profileYears[] = {1, 5, 10};
 constexpr int mainProfileYears = 5;
-constexpr int startupRuns = 9;
+// The profiles the start-up goals are set for.
+constexpr int startupGoalProfileYears[] = {5, 10};
+constexpr int startupRuns = 11;
 
 // The percentile by the nearest rank; 0 for no values.
 double percentile(QList<double> values, double fraction) {
@@ -180,7 +184,7 @@ Startup medianStartup(const QList<ProbeRun>& runs) {
 }
 
 void printStartup(const char* name, const Startup& startup, const Startup& bare) {
-    std::printf("  %-22s %5.0f ms  %5.0f ms CPU  %5.1f MB peak  (process start to the application object %.0f ms, "
+    std::printf("  %-28s %5.0f ms  %5.0f ms CPU  %5.1f MB peak  (process start to the application object %.0f ms, "
                 "then window %.0f, first frame %.0f, measured frame %.0f)",
                 name, startup.milliseconds, startup.cpuMilliseconds, startup.peakMegabytes,
                 startup.milliseconds - startup.ready, startup.window, startup.firstFrame, startup.ready);
@@ -191,37 +195,51 @@ void printStartup(const char* name, const Startup& startup, const Startup& bare)
 }
 
 struct StartupFigures {
-    Startup bare;
+    Startup bare;         // QtQuick alone: the floor
+    Startup sameModules;  // the bare window with every module the app's screens use
     std::map<int, Startup> home;  // by profile years
 };
 
+// Against the floor, the goals: time and CPU at most 1.5x, peak memory at most 1.3x.
+void printGoals(int years, const Startup& home, const Startup& bare) {
+    const double time = home.milliseconds / bare.milliseconds;
+    const double cpu = home.cpuMilliseconds / bare.cpuMilliseconds;
+    const double memory = home.peakMegabytes / bare.peakMegabytes;
+    const auto verdict = [](double ratio, double goal) { return ratio <= goal ? "met" : "missed"; };
+    std::printf("  %2d-year profile against the bare window: time %.2fx (goal at most 1.50x, %s), CPU %.2fx (goal at "
+                "most 1.50x, %s), peak memory %.2fx (goal at most 1.30x, %s)\n",
+                years, time, verdict(time, 1.5), cpu, verdict(cpu, 1.5), memory, verdict(memory, 1.3));
+}
+
 // One unmeasured run of each first (the files come into the page cache, the app makes its settings
-// and outbox), then the bare window and each profile in turn.
+// and outbox), then the bare windows and each profile in turn.
 StartupFigures measureStartup(std::map<int, Profile>& profiles) {
     runProbe(BARE_WINDOW_PROBE, {});
+    runProbe(SAME_MODULES_WINDOW_PROBE, {});
     for (int years : profileYears)
         runProbe(APP_WINDOW_PROBE, appProbeArguments("startup", profiles[years]));
     QList<ProbeRun> bareRuns;
+    QList<ProbeRun> sameModulesRuns;
     std::map<int, QList<ProbeRun>> appRuns;
     for (int run = 0; run < startupRuns; ++run) {
         bareRuns << runProbe(BARE_WINDOW_PROBE, {});
+        sameModulesRuns << runProbe(SAME_MODULES_WINDOW_PROBE, {});
         for (int years : profileYears)
             appRuns[years] << runProbe(APP_WINDOW_PROBE, appProbeArguments("startup", profiles[years]));
     }
-    StartupFigures figures{medianStartup(bareRuns), {}};
+    StartupFigures figures{medianStartup(bareRuns), medianStartup(sameModulesRuns), {}};
     for (int years : profileYears)
         figures.home[years] = medianStartup(appRuns[years]);
-    const Startup& home = figures.home[mainProfileYears];
-    std::printf("Start-up to the first frame with today's steps and the week's bars (median of %d runs, "
-                "%s renderer, offscreen):\n",
-                startupRuns, qPrintable(home.renderer));
-    printStartup("bare Qt Quick window", figures.bare, figures.bare);
+    std::printf("Start-up to the first frame with today's steps and the week's bars (median of %d interleaved runs, "
+                "%s renderer, offscreen; CPU time of every thread, peak resident memory at that frame):\n",
+                startupRuns, qPrintable(figures.home[mainProfileYears].renderer));
+    printStartup("bare window (QtQuick alone)", figures.bare, figures.bare);
+    printStartup("bare window, same modules", figures.sameModules, figures.bare);
     for (int years : profileYears)
         printStartup(qPrintable(QStringLiteral("home, %1-year profile").arg(years)), figures.home[years], figures.bare);
-    std::printf("  %d-year profile: time %.2fx (goal at most 1.30x; CPU time %.2fx), peak memory %.2fx (goal at most "
-                "1.50x)\n\n",
-                mainProfileYears, home.milliseconds / figures.bare.milliseconds,
-                home.cpuMilliseconds / figures.bare.cpuMilliseconds, home.peakMegabytes / figures.bare.peakMegabytes);
+    for (int years : startupGoalProfileYears)
+        printGoals(years, figures.home[years], figures.bare);
+    std::printf("\n");
     return figures;
 }
 

@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The baseline of the start-up measurement: a bare Qt Quick window. It prints its report at its
-// first frame and leaves at once (the measuring program times the report's arrival).
+// A baseline of the start-up measurement: a bare Qt Quick window (BARE_WINDOW_QML, one per
+// program). It prints its report at its first frame and leaves at once (the measuring program
+// times the report's arrival).
 #include "WindowProbe.h"
 
 #include <QJsonObject>
@@ -30,7 +31,7 @@ int main(int argc, char* argv[]) {
         });
     });
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/BareWindow/BareWindow.qml")));
+    engine.load(QUrl(QStringLiteral(BARE_WINDOW_QML)));
     if (engine.rootObjects().isEmpty())
         return 1;
     return QGuiApplication::exec();

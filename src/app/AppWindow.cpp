@@ -107,7 +107,10 @@ int runAppWindow(const GlobalOptions& options) {
     Fonts::registerBundledFonts();
     Fonts::followDesktopTextSize();
     answerQmlLoader();
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg")));
+    // The icon shows only outside the window (task bar, window list), and it loads the SVG icon
+    // engine plugin: not before the first frame.
+    InjectedValues::application().get()->afterFirstFrame(
+        [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/" DOREZVORN_APP_ID ".svg"))); });
     const ColorSchemePortal colorSchemePortal(QDBusConnection::sessionBus());
     AppThemeManager::shared().followColorScheme(colorSchemePortal);
     // The window answers the health store's access prompts with its own sheet.

@@ -79,51 +79,57 @@ LocalizedContainer {
             anchors.fill: parent
 
             // The health warning, while reading is not set up: it leads to where access is given.
+            // Made only while it shows, which on most launches is never.
             Item {
+                id: warningSlot
                 objectName: "healthWarningRow"
                 visible: home.vm.showsHealthWarning
                 width: parent.width
-                height: warning.height
+                height: warningLoader.height
 
-                VornButton {
-                    id: warning
-                    objectName: "healthWarningButton"
+                Loader {
+                    id: warningLoader
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, warningRow.implicitWidth + 24)
-                    height: warningRow.implicitHeight + 24
-                    focusRingRadius: height / 2
-                    accessibleName: warningText.text
-                    Accessible.description: qsTranslate("DorezVorn", "Opens the Health data window to give access.")
-                    onClicked: home.vm.openHealthAccess()
+                    active: home.vm.showsHealthWarning
+                    sourceComponent: VornButton {
+                        id: warning
+                        objectName: "healthWarningButton"
+                        width: Math.min(warningSlot.width, warningRow.implicitWidth + 24)
+                        height: warningRow.implicitHeight + 24
+                        focusRingRadius: height / 2
+                        accessibleName: warningText.text
+                        Accessible.description: qsTranslate("DorezVorn", "Opens the Health data window to give access.")
+                        onClicked: home.vm.openHealthAccess()
 
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: Theme.warningBackground
-                        Accessible.ignored: true
-                    }
-
-                    Row {
-                        id: warningRow
-                        anchors.centerIn: parent
-                        spacing: 6
-                        SymbolImage {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
-                            name: "exclamationmark.circle.fill"
-                            color: Theme.warningText
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: Theme.warningBackground
                             Accessible.ignored: true
                         }
-                        Text {
-                            id: warningText
-                            objectName: "healthWarningText"
-                            width: Math.min(implicitWidth, warning.parent.width - 24 - 22)
-                            text: qsTranslate("DorezVorn", "Health data is unavailable on this device.")
-                            color: Theme.warningText
-                            font: Fonts.rounded(14, 0)
-                            wrapMode: Text.Wrap
-                            Accessible.ignored: true
+
+                        Row {
+                            id: warningRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            SymbolImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                name: "exclamationmark.circle.fill"
+                                color: Theme.warningText
+                                Accessible.ignored: true
+                            }
+                            Text {
+                                id: warningText
+                                objectName: "healthWarningText"
+                                width: Math.min(implicitWidth, warningSlot.width - 24 - 22)
+                                text: qsTranslate("DorezVorn", "Health data is unavailable on this device.")
+                                color: Theme.warningText
+                                font: Fonts.rounded(14, 0)
+                                wrapMode: Text.Wrap
+                                Accessible.ignored: true
+                            }
                         }
                     }
                 }

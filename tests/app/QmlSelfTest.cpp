@@ -112,9 +112,10 @@ QStringList loadedLibraries(const QStringList& names) {
 
 // Start-up reads only what the home screen draws: the media, particles, shapes, controls-style and
 // templates modules come with the screens that use them.
-TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesShapesOrControlsModule) {
+TEST(QmlSelfTest, TheHomeScreenLoadsNoMediaParticlesShapesControlsOrSvgModule) {
+    // Its symbols are pictures drawn at build time.
     const QStringList deferred{"libQt6Multimedia", "libQt6QuickParticles", "libQt6QuickShapes",
-                               "libqtquickcontrols2plugin", "libQt6QuickTemplates2"};
+                               "libqtquickcontrols2plugin", "libQt6QuickTemplates2", "libQt6Svg"};
     if (!loadedLibraries(deferred).isEmpty())
         GTEST_SKIP() << "another test in this process loaded them already";
     test::HealthFixture health;

@@ -309,6 +309,28 @@ TEST(HomeView, SwitchingPeriodsRedrawsTheChart) {
     EXPECT_EQ(screen.home.selectedCategory(), StepRecord::Category::today);
 }
 
+// The summary rows are made once: a new period's figures (or the launch's answers, one by one)
+// change the rows' texts, not the rows.
+TEST(HomeView, TheSummaryRowsStayAndShowEachPeriodsFigures) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 6000);
+    health.addEnergy("2024-03-13T08:00:00Z", "2024-03-13T09:00:00Z", 250);
+    health.addEnergy("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 100);
+    HomeScreen screen;
+    auto caloriesText = [&screen] { return accessible(screen.find("summaryRow0"))->text(QAccessible::Name); };
+    ASSERT_TRUE(test::waitUntil([&] { return caloriesText().contains("100"); })) << caloriesText().toStdString();
+    QQuickItem* caloriesRow = screen.find("summaryRow0");
+    QQuickItem* distanceRow = screen.find("summaryRow1");
+
+    screen.screen.click(screen.find("segment1"));
+    HealthFixture::settle();
+    EXPECT_TRUE(test::waitUntil([&] { return caloriesText().contains("350"); })) << caloriesText().toStdString();
+    EXPECT_EQ(screen.find("summaryRow0"), caloriesRow);
+    EXPECT_EQ(screen.find("summaryRow1"), distanceRow);
+    EXPECT_TRUE(screen.find("summaryValue")->property("text").toString().contains("350"));
+    EXPECT_FALSE(screen.screen.find("summaryRow2"));
+}
+
 TEST(HomeView, ReachingTheGoalFiresOneBurstPerIncrease) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);

@@ -7,11 +7,13 @@
 #include "ui/components/SummaryItem.h"
 #include "ui/components/SymbolImages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace dv;
@@ -36,6 +38,41 @@ TEST(SymbolImages, EverySymbolTheScreensNameIsShippedAndRenders) {
             for (int x = 0; x < image.width() && !drawn; ++x)
                 drawn = qAlpha(image.pixel(x, y)) > 0;
         EXPECT_TRUE(drawn) << name.toStdString();
+    }
+}
+
+// The pictures drawn at build time are the SVG's coverage at their size, as the SVG read at any
+// other size is: a symbol looks the same whichever of the two draws it.
+TEST(SymbolImages, EachPictureIsItsSymbolDrawnAtItsSize) {
+    const QDir pictures(QStringLiteral(":/symbol-pictures"));
+    const QStringList files = pictures.entryList(QDir::Files);
+    EXPECT_GE(files.size(), 30) << "the home screen's symbols at 1x and 2x, and the settings rows'";
+    static const QRegularExpression pattern(QStringLiteral("^(.+)-(\\d+)x(\\d+)\\.alpha$"));
+    for (const QString& file : files) {
+        const QRegularExpressionMatch match = pattern.match(file);
+        ASSERT_TRUE(match.hasMatch()) << file.toStdString();
+        const QString name = match.captured(1);
+        const QSize size(match.captured(2).toInt(), match.captured(3).toInt());
+        EXPECT_TRUE(symbolNames().contains(name)) << file.toStdString();
+        QFile picture(pictures.filePath(file));
+        ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+        const QByteArray coverage = picture.readAll();
+        ASSERT_EQ(coverage.size(), size.width() * size.height()) << file.toStdString();
+        QImageReader svg(QLatin1Char(':') + symbolImage(name).path());
+        svg.setScaledSize(size);
+        const QImage drawn = svg.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), size) << file.toStdString();
+        int differing = 0;
+        bool covered = false;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const int alpha = static_cast<uchar>(coverage[y * size.width() + x]);
+                differing += alpha != qAlpha(drawn.pixel(x, y));
+                covered = covered || alpha > 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << file.toStdString();
+        EXPECT_TRUE(covered) << file.toStdString();
     }
 }
 

@@ -6,10 +6,12 @@
 
 #include "ui/components/SymbolImages.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSvgRenderer>
 
 namespace dv {
 
@@ -41,23 +43,43 @@ void SymbolImage::setColor(const QColor& color) {
     update();
 }
 
+namespace {
+
+// The symbol's coverage at that size in pixels, black where it covers: the picture drawn at build
+// time for the sizes the screens use, else the SVG read at that size (Qt's SVG image plugin).
+QImage symbolCoverage(const QString& svgPath, const QSize& pixels) {
+    QFile picture(QStringLiteral(":/symbol-pictures/%1-%2x%3.alpha")
+                      .arg(QFileInfo(svgPath).completeBaseName())
+                      .arg(pixels.width())
+                      .arg(pixels.height()));
+    if (!picture.open(QIODevice::ReadOnly)) {
+        QImageReader reader(svgPath);
+        reader.setScaledSize(pixels);
+        return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    const QByteArray bytes = picture.readAll();
+    if (bytes.size() != qsizetype(pixels.width()) * pixels.height())
+        return {};
+    const QImage coverage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
+                          pixels.width(), QImage::Format_Alpha8);
+    return coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
 void SymbolImage::paint(QPainter* painter) {
     const QUrl url = name_.isEmpty() ? source_ : symbolImage(name_);
     const QSize size = boundingRect().size().toSize();
     // Only the app's own resources are drawn.
     if (url.scheme() != QLatin1String("qrc") || size.isEmpty())
         return;
-    QSvgRenderer renderer(QStringLiteral(":") + url.path());
-    if (!renderer.isValid())
-        return;
-    // The symbol's shape filled with the tint: draw it, then keep only its coverage.
     const qreal scale = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image = symbolCoverage(QStringLiteral(":") + url.path(), size * scale);
+    if (image.isNull())
+        return;
+    // The symbol's shape filled with the tint: keep only its coverage.
     image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
     QPainter imagePainter(&image);
-    imagePainter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&imagePainter, QRectF(QPointF(0, 0), QSizeF(size)));
     imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     imagePainter.fillRect(QRectF(QPointF(0, 0), QSizeF(size)), color_);
     imagePainter.end();
