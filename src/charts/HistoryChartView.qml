@@ -72,9 +72,10 @@ Item {
                     objectName: "gridLine" + parent.index
                     // Reaches a little toward the value labels on the leading side.
                     x: chart.mirrored ? 0 : -4
-                    y: parent.lineY - height / 2
+                    // A whole pixel row: a GPU renderer drops a thinner line that falls between rows.
+                    y: Math.round(parent.lineY - 0.5)
                     width: plot.width + 4
-                    height: 0.5
+                    height: 1
                     color: Theme.separator
                 }
                 Text {
