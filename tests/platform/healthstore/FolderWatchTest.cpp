@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The folder watch: catching up at start, new files while watching, a file still being written,
-// each file version reported once, and the command line's `import --watch`.
+// each file version reported once, exports whose files are read together, and the command line's
+// `import --watch`.
 #include "platform/healthstore/import/FolderWatch.h"
 
 #include "HealthStoreTestSupport.h"
@@ -12,6 +13,7 @@
 #include "support/TestProfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <chrono>
@@ -138,6 +140,59 @@ TEST_F(FolderWatchTest, AFileStillBeingWrittenIsImportedOnceComplete) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].added, 6) << reports[0].error.toStdString();
     EXPECT_TRUE(reports[0].error.isEmpty());
+}
+
+// A copy of the folder of tests/data/healthstore at `copy`.
+void copyTestData(const char* name, const QString& copy) {
+    const QDir root(testDataPath(name));
+    QDirIterator files(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = root.relativeFilePath(files.next());
+        QDir().mkpath(QFileInfo(copy + '/' + path).path());
+        ASSERT_TRUE(QFile::copy(root.filePath(path), copy + '/' + path)) << path.toStdString();
+    }
+}
+
+// One at a time, the files of a Takeout (the same steps in three forms) or of a Samsung Health or
+// Fitbit folder (zone and device names in files of their own) would count steps twice or tell
+// them apart wrongly: each such folder is imported as one, and again when one of its files changes.
+TEST_F(FolderWatchTest, AnExportReadTogetherIsImportedAsOneFolder) {
+    const std::vector<std::pair<const char*, QString>> exports{
+        {"formats/takeout", "Takeout sync"}, {"formats/samsung", "Samsung"}, {"formats/fitbit", "Fitbit"}};
+    StoreFixture direct;
+    qint64 directlyAdded = 0;
+    for (const auto& [data, name] : exports) {
+        copyTestData(data, inFolder(name));
+        directlyAdded += importHealthFile(direct.store(), testDataPath(data)).added;
+    }
+    auto running = watch();
+    ASSERT_TRUE(startAndCatchUp(*running));
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0].file, "Fitbit");
+    EXPECT_EQ(reports[1].file, "Samsung");
+    EXPECT_EQ(reports[2].file, "Takeout sync");
+    qint64 added = 0;
+    for (const Report& report : reports) {
+        EXPECT_TRUE(report.error.isEmpty()) << report.error.toStdString();
+        added += report.added;
+    }
+    EXPECT_EQ(added, directlyAdded);
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), storedSampleCount(direct.databasePath()));
+    for (const char* day : {"2023-03-25", "2023-03-26", "2023-11-04", "2023-11-06"})
+        EXPECT_EQ(sumBetween(store, steps(), day, oneDay), sumBetween(direct.store(), steps(), day, oneDay)) << day;
+
+    // A file added to one of them brings that folder back, once.
+    reports.clear();
+    QFile note(inFolder("Samsung/readme.txt"));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write("exported on the phone");
+    note.close();
+    running->scan();
+    running->scan();
+    ASSERT_TRUE(waitUntil([this] { return !reports.empty(); }, 30s));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].file, "Samsung");
+    EXPECT_EQ(reports[0].added, 0);
 }
 
 TEST_F(FolderWatchTest, TheCommandLineWatchPrintsEachImport) {

@@ -141,6 +141,9 @@ public:
     virtual QString name() const = 0;
     // File name patterns for the file dialog ("*.zip", "*.db"); a zip or folder is taken anyway.
     virtual QStringList filePatterns() const = 0;
+    // True when its files only make sense read together (one file says the zone or names the
+    // devices, or several files hold the same steps in other forms): a folder of it is one export.
+    virtual bool readsFilesTogether() const { return false; }
 
     // The entries of the contents this format reads, looking at their content; none when it is not
     // this format. Throws ImportFailure only when reading fails.

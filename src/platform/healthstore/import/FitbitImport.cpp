@@ -175,6 +175,7 @@ FitbitFile kindOf(const ExportContents& contents, const ExportEntry& entry) {
 class FitbitFormat final : public ExportFormat {
 public:
     QString name() const override { return QStringLiteral("Fitbit export"); }
+    bool readsFilesTogether() const override { return true; }
     QStringList filePatterns() const override {
         return {QStringLiteral("*.zip"), QStringLiteral("steps-*.json")};
     }

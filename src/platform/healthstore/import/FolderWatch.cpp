@@ -93,6 +93,7 @@ void FolderWatch::scan() {
             found.emplace_back(root.relativeFilePath(info.filePath()),
                                Version{info.size(), info.lastModified().toMSecsSinceEpoch()});
     }
+    found = exportsAmong(found);
     // In path order, so that a run goes through the folder the same way each time.
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QHash<QString, Version> now;
@@ -113,6 +114,42 @@ void FolderWatch::scan() {
     if (unsettled)
         settle_.start();
     startNext();
+}
+
+std::vector<std::pair<QString, FolderWatch::Version>>
+FolderWatch::exportsAmong(const std::vector<std::pair<QString, Version>>& files) {
+    // A folder's version: any file added, removed, grown or rewritten changes it.
+    QHash<QString, Version> folders;
+    for (const auto& [path, version] : files) {
+        const qsizetype slash = path.indexOf('/');
+        if (slash < 0)
+            continue;
+        Version& folder = folders[path.left(slash)];
+        folder.size = std::max<qint64>(folder.size, 0) + version.size + 1;
+        folder.modifiedMs = std::max(folder.modifiedMs, version.modifiedMs);
+    }
+    QHash<QString, std::pair<Version, bool>> readTogether;
+    for (auto at = folders.begin(); at != folders.end(); ++at) {
+        const auto known = readTogether_.constFind(at.key());
+        const bool together = known != readTogether_.cend() && known->first == at.value()
+                                  ? known->second
+                                  : holdsExportReadTogether(QDir(folder_).filePath(at.key()));
+        readTogether.insert(at.key(), {at.value(), together});
+    }
+    readTogether_ = std::move(readTogether);
+
+    std::vector<std::pair<QString, Version>> exports;
+    for (const auto& [path, version] : files) {
+        const QString top = path.section('/', 0, 0);
+        if (path.contains('/') && readTogether_.value(top).second)
+            continue;
+        exports.emplace_back(path, version);
+    }
+    for (auto at = readTogether_.cbegin(); at != readTogether_.cend(); ++at) {
+        if (at->second)
+            exports.emplace_back(at.key(), at->first);
+    }
+    return exports;
 }
 
 void FolderWatch::startNext() {

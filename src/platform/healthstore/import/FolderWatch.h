@@ -18,6 +18,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace dv {
 
@@ -28,8 +29,10 @@ inline const QString importWatchStateFileName = QStringLiteral("import-watch.jso
 // at a time on the shared pool. What changed while nobody watched is imported when the watch
 // starts. A file is taken once its size and time have stayed the same for the settle time, so a
 // file still being written is imported once it is complete; hidden files and partial downloads
-// (.part, .crdownload, .tmp) are left alone. Each version of a file is handled once, also across
-// runs: the versions handled are kept in the state file.
+// (.part, .crdownload, .tmp) are left alone. A folder in it that holds an export whose files are
+// read together (a Takeout, a Samsung Health or Fitbit folder) is imported as one, whenever any of
+// its files changes. Each version of a file or such a folder is handled once, also across runs: the
+// versions handled are kept in the state file.
 //
 // Lives on the main thread; the store must outlive it.
 class FolderWatch : public QObject {
@@ -71,6 +74,8 @@ private:
     };
     struct Job;
 
+    // The files, with each folder of an export read together in place of its files.
+    std::vector<std::pair<QString, Version>> exportsAmong(const std::vector<std::pair<QString, Version>>& files);
     void startNext();
     void finished(const QString& relativePath, const Version& version, const ImportResult& result);
     void loadState();
@@ -84,6 +89,8 @@ private:
     QTimer settle_;
     QHash<QString, Version> handled_; // by path relative to the folder
     QHash<QString, Version> seen_;    // at the scan before
+    // By top folder: its version when last looked at, and whether it holds an export read together.
+    QHash<QString, std::pair<Version, bool>> readTogether_;
     std::deque<std::pair<QString, Version>> queue_;
     QSet<QString> queued_;
     std::shared_ptr<Job> job_; // the import under way

@@ -322,6 +322,7 @@ namespace {
 class GoogleTakeoutFormat final : public ExportFormat {
 public:
     QString name() const override { return QStringLiteral("Google Takeout (Fit)"); }
+    bool readsFilesTogether() const override { return true; }
     QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.json")}; }
 
     // Only the files of the finest form of each type are claimed: the others are left alone.

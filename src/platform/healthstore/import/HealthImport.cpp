@@ -505,6 +505,18 @@ bool isTrueText(std::string_view text) {
 
 } // namespace importing
 
+bool holdsExportReadTogether(const QString& folder) {
+    using namespace importing;
+    try {
+        const auto contents = ExportContents::open(folder);
+        return std::ranges::any_of(exportFormats(), [&](const ExportFormat* format) {
+            return format->readsFilesTogether() && !format->claim(*contents).empty();
+        });
+    } catch (const ImportFailure&) {
+        return false; // unreadable now: its files are looked at one by one, and report the fault
+    }
+}
+
 ImportResult importHealthFile(SqliteHealthStore& store, const QString& path, const ImportProgress& progress) {
     using namespace importing;
     ImportResult result;

@@ -38,4 +38,8 @@ using ImportProgress = std::function<bool(const ImportProgressReport& report)>;
 ImportResult importHealthFile(SqliteHealthStore& store, const QString& path,
                               const ImportProgress& progress = {});
 
+// True when the folder holds an export whose files are read together (a Takeout, a Samsung Health
+// or Fitbit folder): imported file by file, it would count the same steps more than once.
+bool holdsExportReadTogether(const QString& folder);
+
 } // namespace dv

@@ -240,6 +240,7 @@ SamsungFile kindOf(const ExportContents& contents, const ExportEntry& entry) {
 class SamsungHealthFormat final : public ExportFormat {
 public:
     QString name() const override { return QStringLiteral("Samsung Health export"); }
+    bool readsFilesTogether() const override { return true; }
     QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.csv")}; }
 
     // In the order they are read (see SamsungFile), which is also the order of the progress.
