@@ -599,10 +599,6 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>تعذّر فتح نافذة اختيار الملفات: جزء من Qt تحتاج إليه غير مثبّت. إعادة تثبيت Dorez Vorn تعيده.</translation>
     </message>
     <message>
-        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
-        <translation>استورد تصديرًا من تطبيق صحي أو من التطبيق المرافق لجهاز قابل للارتداء أو من Android (ملف zip أو قاعدة بيانات أو ملف CSV). ما هو محفوظ بالفعل لا يُضاف مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Exports and CSV files (%1)</source>
         <translation>ملفات التصدير وملفات CSV (%1)</translation>
     </message>
@@ -661,6 +657,34 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>Start a New Store</source>
         <translation>بدء مخزن جديد</translation>
+    </message>
+    <message>
+        <source>Gadgetbridge database</source>
+        <translation>قاعدة بيانات Gadgetbridge</translation>
+    </message>
+    <message>
+        <source>Health Connect export</source>
+        <translation>تصدير Health Connect</translation>
+    </message>
+    <message>
+        <source>Health app export</source>
+        <translation>تصدير من تطبيق صحي</translation>
+    </message>
+    <message>
+        <source>CSV samples</source>
+        <translation>قياسات CSV</translation>
+    </message>
+    <message>
+        <source>Samsung Health export</source>
+        <translation>تصدير Samsung Health</translation>
+    </message>
+    <message>
+        <source>Fitbit export</source>
+        <translation>تصدير Fitbit</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a watch, a wearable&apos;s companion app, Android, Google, Fitbit or Samsung Health (a zip, a database, a FIT or a CSV file). What is already in the store is not added again.</source>
+        <translation>استورد تصديرًا من تطبيق صحي أو من ساعة أو من التطبيق المرافق لجهاز قابل للارتداء أو من Android أو Google أو Fitbit أو Samsung Health (ملف zip أو قاعدة بيانات أو ملف FIT أو CSV). ما هو محفوظ بالفعل لا يُضاف مرة أخرى.</translation>
     </message>
 </context>
 </TS>

@@ -579,10 +579,6 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>Der Dateidialog konnte nicht geöffnet werden: Ein Teil von Qt, den er braucht, ist nicht installiert. Eine Neuinstallation von Dorez Vorn bringt ihn zurück.</translation>
     </message>
     <message>
-        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
-        <translation>Importiere einen Export einer Gesundheits-App, der Begleit-App eines Wearables oder von Android (ein Zip, eine Datenbank oder eine CSV-Datei). Was schon gespeichert ist, wird nicht noch einmal hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Exports and CSV files (%1)</source>
         <translation>Exporte und CSV-Dateien (%1)</translation>
     </message>
@@ -641,6 +637,34 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>Start a New Store</source>
         <translation>Neuen Speicher anlegen</translation>
+    </message>
+    <message>
+        <source>Gadgetbridge database</source>
+        <translation>Gadgetbridge-Datenbank</translation>
+    </message>
+    <message>
+        <source>Health Connect export</source>
+        <translation>Health-Connect-Export</translation>
+    </message>
+    <message>
+        <source>Health app export</source>
+        <translation>Export einer Gesundheits-App</translation>
+    </message>
+    <message>
+        <source>CSV samples</source>
+        <translation>CSV-Messwerte</translation>
+    </message>
+    <message>
+        <source>Samsung Health export</source>
+        <translation>Samsung-Health-Export</translation>
+    </message>
+    <message>
+        <source>Fitbit export</source>
+        <translation>Fitbit-Export</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a watch, a wearable&apos;s companion app, Android, Google, Fitbit or Samsung Health (a zip, a database, a FIT or a CSV file). What is already in the store is not added again.</source>
+        <translation>Importiere einen Export einer Gesundheits-App, einer Uhr, der Begleit-App eines Wearables, von Android, Google, Fitbit oder Samsung Health (ein Zip, eine Datenbank, eine FIT- oder CSV-Datei). Was schon gespeichert ist, wird nicht noch einmal hinzugefügt.</translation>
     </message>
 </context>
 </TS>

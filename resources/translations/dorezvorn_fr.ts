@@ -579,10 +579,6 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>La boîte de dialogue de fichiers n’a pas pu s’ouvrir : une partie de Qt dont elle a besoin n’est pas installée. Réinstaller Dorez Vorn la rétablit.</translation>
     </message>
     <message>
-        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
-        <translation>Importez l’export d’une app de santé, de l’app compagnon d’un objet connecté ou d’Android (un zip, une base de données ou un fichier CSV). Ce qui est déjà enregistré n’est pas ajouté une seconde fois.</translation>
-    </message>
-    <message>
         <source>Exports and CSV files (%1)</source>
         <translation>Exports et fichiers CSV (%1)</translation>
     </message>
@@ -641,6 +637,34 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>Start a New Store</source>
         <translation>Créer un nouveau stockage</translation>
+    </message>
+    <message>
+        <source>Gadgetbridge database</source>
+        <translation>Base de données Gadgetbridge</translation>
+    </message>
+    <message>
+        <source>Health Connect export</source>
+        <translation>Export Health Connect</translation>
+    </message>
+    <message>
+        <source>Health app export</source>
+        <translation>Export d’une app de santé</translation>
+    </message>
+    <message>
+        <source>CSV samples</source>
+        <translation>Mesures CSV</translation>
+    </message>
+    <message>
+        <source>Samsung Health export</source>
+        <translation>Export Samsung Health</translation>
+    </message>
+    <message>
+        <source>Fitbit export</source>
+        <translation>Export Fitbit</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a watch, a wearable&apos;s companion app, Android, Google, Fitbit or Samsung Health (a zip, a database, a FIT or a CSV file). What is already in the store is not added again.</source>
+        <translation>Importez l’export d’une app de santé, d’une montre, de l’app compagnon d’un objet connecté, d’Android, de Google, de Fitbit ou de Samsung Health (un zip, une base de données, un fichier FIT ou CSV). Ce qui est déjà enregistré n’est pas ajouté une seconde fois.</translation>
     </message>
 </context>
 </TS>

@@ -579,10 +579,6 @@ SPDX-License-Identifier: GPL-3.0-or-later
         <translation>לא ניתן היה לפתוח את חלון בחירת הקבצים: רכיב של Qt שהוא צריך אינו מותקן. התקנה מחדש של Dorez Vorn תחזיר אותו.</translation>
     </message>
     <message>
-        <source>Import an export of a health app, a wearable&apos;s companion app or Android (a zip, a database or a CSV file). What is already in the store is not added again.</source>
-        <translation>ייבא ייצוא של אפליקציית בריאות, של אפליקציה נלווית לשעון או לצמיד, או של Android (קובץ zip, מסד נתונים או קובץ CSV). מה שכבר שמור לא יתווסף שוב.</translation>
-    </message>
-    <message>
         <source>Exports and CSV files (%1)</source>
         <translation>קובצי ייצוא וקובצי CSV (%1)</translation>
     </message>
@@ -641,6 +637,34 @@ SPDX-License-Identifier: GPL-3.0-or-later
     <message>
         <source>Start a New Store</source>
         <translation>פתיחת מאגר חדש</translation>
+    </message>
+    <message>
+        <source>Gadgetbridge database</source>
+        <translation>מסד נתונים של Gadgetbridge</translation>
+    </message>
+    <message>
+        <source>Health Connect export</source>
+        <translation>ייצוא של Health Connect</translation>
+    </message>
+    <message>
+        <source>Health app export</source>
+        <translation>ייצוא של אפליקציית בריאות</translation>
+    </message>
+    <message>
+        <source>CSV samples</source>
+        <translation>מדידות CSV</translation>
+    </message>
+    <message>
+        <source>Samsung Health export</source>
+        <translation>ייצוא של Samsung Health</translation>
+    </message>
+    <message>
+        <source>Fitbit export</source>
+        <translation>ייצוא של Fitbit</translation>
+    </message>
+    <message>
+        <source>Import an export of a health app, a watch, a wearable&apos;s companion app, Android, Google, Fitbit or Samsung Health (a zip, a database, a FIT or a CSV file). What is already in the store is not added again.</source>
+        <translation>ייבא ייצוא של אפליקציית בריאות, של שעון, של אפליקציה נלווית לשעון או לצמיד, של Android, של Google, של Fitbit או של Samsung Health (קובץ zip, מסד נתונים, קובץ FIT או CSV). מה שכבר שמור לא יתווסף שוב.</translation>
     </message>
 </context>
 </TS>

@@ -61,9 +61,9 @@ QString HealthImportViewModel::title() const {
 
 QString HealthImportViewModel::explanation() const {
     return L10n::localizedString(QT_TRANSLATE_NOOP(
-        "DorezVorn", "Import an export of a health app, a wearable's companion app or Android "
-                     "(a zip, a database or a CSV file). What is already in the store is not "
-                     "added again."));
+        "DorezVorn", "Import an export of a health app, a watch, a wearable's companion app, Android, "
+                     "Google, Fitbit or Samsung Health (a zip, a database, a FIT or a CSV file). What "
+                     "is already in the store is not added again."));
 }
 
 QStringList HealthImportViewModel::nameFilters() const {
@@ -76,7 +76,7 @@ QStringList HealthImportViewModel::nameFilters() const {
             if (!all.contains(pattern))
                 all << pattern;
         }
-        filters << QStringLiteral("%1 (%2)").arg(format->name(), patterns.join(' '));
+        filters << QStringLiteral("%1 (%2)").arg(L10n::localizedString(format->name()), patterns.join(' '));
     }
     filters.prepend(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Exports and CSV files (%1)"))
                         .arg(all.join(' ')));

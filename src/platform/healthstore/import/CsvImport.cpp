@@ -142,7 +142,7 @@ bool hasSampleHeader(const QByteArray& head) {
 
 class CsvFormat final : public ExportFormat {
 public:
-    QString name() const override { return QStringLiteral("CSV samples"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("DorezVorn", "CSV samples")); }
     QStringList filePatterns() const override { return {QStringLiteral("*.csv")}; }
 
     std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {

@@ -137,7 +137,8 @@ class ExportFormat {
 public:
     virtual ~ExportFormat() = default;
 
-    // What the user knows it as ("Gadgetbridge database").
+    // What the user knows it as ("Gadgetbridge database"), in English: the file dialog translates it
+    // (the generic names are marked for translation where they are written).
     virtual QString name() const = 0;
     // File name patterns for the file dialog ("*.zip", "*.db"); a zip or folder is taken anyway.
     virtual QStringList filePatterns() const = 0;

@@ -349,7 +349,7 @@ namespace {
 
 class ExportXmlFormat final : public ExportFormat {
 public:
-    QString name() const override { return QStringLiteral("Health app export"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("DorezVorn", "Health app export")); }
     QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.xml")}; }
 
     std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {

@@ -174,7 +174,7 @@ FitbitFile kindOf(const ExportContents& contents, const ExportEntry& entry) {
 
 class FitbitFormat final : public ExportFormat {
 public:
-    QString name() const override { return QStringLiteral("Fitbit export"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("DorezVorn", "Fitbit export")); }
     bool readsFilesTogether() const override { return true; }
     QStringList filePatterns() const override {
         return {QStringLiteral("*.zip"), QStringLiteral("steps-*.json")};

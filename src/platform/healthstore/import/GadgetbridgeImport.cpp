@@ -186,7 +186,7 @@ private:
 
 class GadgetbridgeFormat final : public ExportFormat {
 public:
-    QString name() const override { return QStringLiteral("Gadgetbridge database"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("DorezVorn", "Gadgetbridge database")); }
     QStringList filePatterns() const override {
         return {QStringLiteral("*.db"), QStringLiteral("Gadgetbridge")};
     }

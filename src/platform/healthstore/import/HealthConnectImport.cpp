@@ -199,7 +199,7 @@ private:
 
 class HealthConnectFormat final : public ExportFormat {
 public:
-    QString name() const override { return QStringLiteral("Health Connect export"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("DorezVorn", "Health Connect export")); }
     QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.db")}; }
 
     std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {

@@ -239,7 +239,7 @@ SamsungFile kindOf(const ExportContents& contents, const ExportEntry& entry) {
 
 class SamsungHealthFormat final : public ExportFormat {
 public:
-    QString name() const override { return QStringLiteral("Samsung Health export"); }
+    QString name() const override { return QStringLiteral(QT_TRANSLATE_NOOP("DorezVorn", "Samsung Health export")); }
     bool readsFilesTogether() const override { return true; }
     QStringList filePatterns() const override { return {QStringLiteral("*.zip"), QStringLiteral("*.csv")}; }
 
