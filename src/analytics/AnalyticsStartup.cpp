@@ -7,17 +7,15 @@
 #include "analytics/FirebaseAnalyticsReporter.h"
 #include "analytics/VornDatabase.h"
 #include "analytics/VornInjectedValues.h"
-#include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/concurrency/Tasks.h"
 
 namespace dv {
 
-QFuture<void> configureAnalyticsAtStartup() {
-    const auto client = InjectedValues::analyticsClient().get();
+QFuture<void> configureAnalyticsAtStartup(std::shared_ptr<AnalyticsClient> client) {
     client->configure();
     client->setLoggerLevel(AnalyticsLoggerLevel::error);
-    VornInjected::Values::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>());
+    VornInjected::Values::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>(client));
     return detachedTask([client] {
         auto& database = VornDatabase::shared();
         const auto profile = database.getCurrentUserProfile([&database] { return database.userIdFromJWT(); });

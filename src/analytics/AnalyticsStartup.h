@@ -6,12 +6,16 @@
 
 #include <QFuture>
 
+#include <memory>
+
 namespace dv {
 
-// Run once at launch, on the main thread: configures the analytics client with errors-only
-// logging, registers the host's reporter in the host's injected values, and starts a background
+class AnalyticsClient;
+
+// Run once at launch, on the main thread: configures `client` with errors-only logging,
+// registers the host's reporter over it in the host's injected values, and starts a background
 // check of the user's cloud profile, which switches collection on (consent given or never asked)
 // or off (consent refused). No profile leaves collection as it is. The future ends with the check.
-QFuture<void> configureAnalyticsAtStartup();
+QFuture<void> configureAnalyticsAtStartup(std::shared_ptr<AnalyticsClient> client);
 
 } // namespace dv

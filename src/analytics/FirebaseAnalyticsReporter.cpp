@@ -4,12 +4,12 @@
 
 #include "analytics/FirebaseAnalyticsReporter.h"
 
-#include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 
 namespace dv {
 
-FirebaseAnalyticsReporter::FirebaseAnalyticsReporter() : client_(&InjectedValues::analyticsClient) {}
+FirebaseAnalyticsReporter::FirebaseAnalyticsReporter(std::shared_ptr<AnalyticsClient> client)
+    : client_(std::move(client)) {}
 
 void FirebaseAnalyticsReporter::logEvent(const QString& name, const QVariantMap& parameters) {
     client_->logEvent(name, parameters.isEmpty() ? std::nullopt : std::optional(parameters));

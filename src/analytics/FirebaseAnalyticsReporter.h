@@ -5,7 +5,8 @@
 #pragma once
 
 #include "analytics/FirebaseAnalyticsAdapterReporting.h"
-#include "container/Injected.h"
+
+#include <memory>
 
 namespace dv {
 
@@ -14,12 +15,12 @@ class AnalyticsClient;
 // The host library's direct path to the analytics client: names and keys are logged as given.
 class FirebaseAnalyticsReporter final : public FirebaseAnalyticsAdapterReporting {
 public:
-    FirebaseAnalyticsReporter();
+    explicit FirebaseAnalyticsReporter(std::shared_ptr<AnalyticsClient> client);
     // An empty dictionary logs the event without parameters.
     void logEvent(const QString& name, const QVariantMap& parameters) override;
 
 private:
-    Injected<AnalyticsClient> client_;
+    std::shared_ptr<AnalyticsClient> client_;
 };
 
 } // namespace dv

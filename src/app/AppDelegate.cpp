@@ -28,7 +28,7 @@ void AppDelegate::applicationDidFinishLaunching(const QVariantMap& launchOptions
     // Screens read the language as they are built, so the chosen one is set before any of them.
     LanguageSettings::applyStoredLanguage();
     // The cloud-profile check runs on the pool; nothing waits for it.
-    configureAnalyticsAtStartup();
+    configureAnalyticsAtStartup(InjectedValues::analyticsClient().get());
     startHost(launchOptions);
 
     const auto application = InjectedValues::application().get();

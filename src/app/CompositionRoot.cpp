@@ -78,10 +78,17 @@ void fillInjectedValues() {
         [] { return std::make_shared<VornOneDeepLinkManager>(); });
     InjectedValues::healthKitManager().provide([] {
         const auto storage = InjectedValues::userDefaults().get();
-        return HealthKitManager::create(
-            InjectedValues::healthStore().get(),
-            std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage),
-            storage);
+        return HealthKitManager::create({
+            .healthStore = InjectedValues::healthStore().get(),
+            .userNotificationCenter =
+                std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage),
+            .storage = storage,
+            .unitObserver = InjectedValues::unitObserver().get(),
+            .goalObserver = InjectedValues::goalObserver().get(),
+            .clock = InjectedValues::clock().get(),
+            .application = InjectedValues::application().get(),
+            .analytics = InjectedValues::analytics().get(),
+        });
     });
     InjectedValues::healthKitStarter().provide([] { return InjectedValues::healthKitManager().get(); });
     InjectedValues::healthPermissionManager().provide(

@@ -6,16 +6,17 @@
 
 #include "activity/GoalManager.h"
 #include "charts/ChartContent.h"
-#include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "platform/clock/Clock.h"
 #include "ui/LocalizationManager.h"
 
 namespace dv {
 
-HistoryChartViewModel::HistoryChartViewModel(QObject* parent)
-    : StepsChartViewDataSourceable(parent), goalObserver_(&InjectedValues::goalObserver),
-      healthKitManager_(&InjectedValues::healthKitManager) {
+HistoryChartViewModel::HistoryChartViewModel(std::shared_ptr<GoalObserving> goalObserver,
+                                             std::shared_ptr<HealthKitManager> healthKitManager,
+                                             std::shared_ptr<Clock> clock, QObject* parent)
+    : StepsChartViewDataSourceable(parent), goalObserver_(std::move(goalObserver)),
+      healthKitManager_(std::move(healthKitManager)), clock_(std::move(clock)) {
     const ChartContent initial = initialChartContent();
     barChartItems_ = initial.barChartItems;
     barChartSection_ = initial.barChartSection;
@@ -54,7 +55,7 @@ void HistoryChartViewModel::rebuildChart() {
         records = latestRecords_->records;
         category = latestRecords_->category;
     }
-    const ChartContent content = chartContent(records, category, currentGoal_, InjectedValues::clock().get()->now());
+    const ChartContent content = chartContent(records, category, currentGoal_, clock_->now());
     // Published in this order: the axis, the bars, their layout (once for both), then the empty state.
     barChartSection_ = content.barChartSection;
     emit barChartSectionChanged();

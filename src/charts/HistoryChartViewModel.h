@@ -6,14 +6,15 @@
 
 #include "activity/Goal.h"
 #include "charts/StepsChartViewDataSourceable.h"
-#include "container/Injected.h"
 #include "health/PeriodRecords.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <memory>
 #include <optional>
 
 namespace dv {
 
+class Clock;
 class GoalObserving;
 class HealthKitManager;
 
@@ -27,7 +28,9 @@ class HistoryChartViewModel : public StepsChartViewDataSourceable {
     QML_UNCREATABLE("made by the home view model")
 
 public:
-    explicit HistoryChartViewModel(QObject* parent = nullptr);
+    // Follows the goal and the manager's records of the current period; the clock places today.
+    HistoryChartViewModel(std::shared_ptr<GoalObserving> goalObserver, std::shared_ptr<HealthKitManager> healthKitManager,
+                          std::shared_ptr<Clock> clock, QObject* parent = nullptr);
 
     const QList<BarChart::Item>& barChartItems() const override { return barChartItems_; }
     BarChart::SectionNames barChartSection() const override { return barChartSection_; }
@@ -41,8 +44,9 @@ public:
 private:
     void rebuildChart();
 
-    Injected<GoalObserving> goalObserver_;
-    Injected<HealthKitManager> healthKitManager_;
+    std::shared_ptr<GoalObserving> goalObserver_;
+    std::shared_ptr<HealthKitManager> healthKitManager_;
+    std::shared_ptr<Clock> clock_;
     Goal currentGoal_ = Goal::recommended;
     QList<BarChart::Item> barChartItems_;
     BarChart::SectionNames barChartSection_;

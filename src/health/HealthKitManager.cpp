@@ -6,7 +6,6 @@
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
-#include "container/InjectedValues.h"
 #include "health/HealthPermissionState.h"
 #include "health/HealthQueries.h"
 #include "health/PeriodLoads.h"
@@ -20,31 +19,29 @@
 
 namespace dv {
 
-std::shared_ptr<HealthKitManager> HealthKitManager::create(
-    std::shared_ptr<HealthStore> healthStore, std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter,
-    std::shared_ptr<UserDefaults> storage) {
-    std::shared_ptr<HealthKitManager> manager(
-        new HealthKitManager(std::move(healthStore), std::move(userNotificationCenter), std::move(storage)));
+std::shared_ptr<HealthKitManager> HealthKitManager::create(Services services) {
+    std::shared_ptr<HealthKitManager> manager(new HealthKitManager(services));
     manager->makePermissionState();
     manager->followApplicationState();
     return manager;
 }
 
-HealthKitManager::HealthKitManager(std::shared_ptr<HealthStore> healthStore,
-                                   std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter,
-                                   std::shared_ptr<UserDefaults> storage)
-    : healthStore_(std::move(healthStore)), storage_(std::move(storage)),
-      queries_(std::make_shared<HealthQueries>(healthStore_)),
+HealthKitManager::HealthKitManager(const Services& services)
+    : healthStore_(services.healthStore), storage_(services.storage), clock_(services.clock),
+      application_(services.application),
+      queries_(std::make_shared<HealthQueries>(healthStore_, services.unitObserver, services.goalObserver, clock_)),
       loads_(std::make_shared<PeriodLoads>(queries_, storage_)),
       stepsObserver_(std::make_shared<TodaysStepsObserver>(healthStore_)),
-      milestones_(std::make_shared<ProgressMilestones>(std::move(userNotificationCenter))) {}
+      milestones_(std::make_shared<ProgressMilestones>(services.userNotificationCenter, application_,
+                                                       services.analytics, clock_)) {}
 
 HealthKitManager::~HealthKitManager() { foregroundObserver_.cancel(); }
 
 void HealthKitManager::makePermissionState() {
     // Its reactions reach back into the manager, so it is made once the manager is shared.
     permission_ = std::make_shared<HealthPermissionState>(
-        healthStore_, HealthPermissionState::Reactions{
+        healthStore_, application_,
+        HealthPermissionState::Reactions{
                           .statusApplied =
                               [weakSelf = weak_from_this()] {
                                   if (const auto self = weakSelf.lock())
@@ -122,7 +119,7 @@ void HealthKitManager::startObservingSteps() {
     // order of the store's updates, and starts a task that finds out whether the manager is
     // still there.
     stepsObserver_->start(
-        InjectedValues::clock().get()->now(),
+        clock_->now(),
         [weakSelf = weak_from_this(), weakLoads = std::weak_ptr<PeriodLoads>(loads_)] {
             const auto loads = weakLoads.lock();
             if (!loads)
@@ -179,7 +176,7 @@ void HealthKitManager::notifyProgress(const StepRecord& record, ProgressMileston
 }
 
 void HealthKitManager::logDailyStepCount(std::optional<int> stepCount) const {
-    ProgressMilestones::logDailyStepCount(stepCount);
+    milestones_->logDailyStepCount(stepCount);
 }
 
 // --- Permission
@@ -216,9 +213,8 @@ void HealthKitManager::skipPermission() { setAppleHealthReading(false); }
 // --- Return to the foreground
 
 void HealthKitManager::followApplicationState() {
-    const auto application = InjectedValues::application().get();
-    applicationWasActive_ = application->applicationState() == ApplicationState::active;
-    foregroundObserver_ = application->applicationStatePublisher().sink(
+    applicationWasActive_ = application_->applicationState() == ApplicationState::active;
+    foregroundObserver_ = application_->applicationStatePublisher().sink(
         [weakSelf = weak_from_this()](ApplicationState state) {
             const auto self = weakSelf.lock();
             if (!self)

@@ -19,12 +19,17 @@
 
 namespace dv {
 
+class AnalyticsProtocol;
+class Application;
+class Clock;
+class GoalObserving;
 class HealthPermissionState;
 class HealthQueries;
 class LocalNotificationManagerProtocol;
 class PeriodLoads;
 class ProgressMilestones;
 class TodaysStepsObserver;
+class UnitObserving;
 class UserDefaults;
 
 // The app's only reader of the health store. It turns step, distance and energy samples into the
@@ -45,12 +50,24 @@ class HealthKitManager final : public HealthKitFetchable,
                                public HealthKitNotifying,
                                public std::enable_shared_from_this<HealthKitManager> {
 public:
+    // What the manager and its parts work with.
+    struct Services {
+        std::shared_ptr<HealthStore> healthStore;
+        // Sends the milestone notifications.
+        std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter;
+        // Holds the reading switch.
+        std::shared_ptr<UserDefaults> storage;
+        std::shared_ptr<UnitObserving> unitObserver;
+        std::shared_ptr<GoalObserving> goalObserver;
+        std::shared_ptr<Clock> clock;
+        // Its state decides on milestone notifications and the refresh on return to the foreground.
+        std::shared_ptr<Application> application;
+        std::shared_ptr<AnalyticsProtocol> analytics;
+    };
+
     // Evaluates the permission status into the status subject and follows the application's
     // return to the foreground. Create on the main thread.
-    static std::shared_ptr<HealthKitManager> create(
-        std::shared_ptr<HealthStore> healthStore,
-        std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter,
-        std::shared_ptr<UserDefaults> storage);
+    static std::shared_ptr<HealthKitManager> create(Services services);
     ~HealthKitManager() override;
     HealthKitManager(const HealthKitManager&) = delete;
     HealthKitManager& operator=(const HealthKitManager&) = delete;
@@ -113,9 +130,7 @@ public:
     void skipPermission() override;
 
 private:
-    HealthKitManager(std::shared_ptr<HealthStore> healthStore,
-                     std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter,
-                     std::shared_ptr<UserDefaults> storage);
+    explicit HealthKitManager(const Services& services);
 
     void makePermissionState();
     void followApplicationState();
@@ -126,6 +141,8 @@ private:
 
     std::shared_ptr<HealthStore> healthStore_;
     std::shared_ptr<UserDefaults> storage_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<Application> application_;
     std::shared_ptr<HealthQueries> queries_;
     std::shared_ptr<PeriodLoads> loads_;
     std::shared_ptr<HealthPermissionState> permission_;

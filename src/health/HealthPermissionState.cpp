@@ -4,7 +4,6 @@
 
 #include "health/HealthPermissionState.h"
 
-#include "container/InjectedValues.h"
 #include "platform/application/Application.h"
 #include "platform/concurrency/Tasks.h"
 
@@ -12,8 +11,9 @@ namespace dv {
 
 const QUrl HealthPermissionState::healthAppUrl(QStringLiteral("x-apple-health://"));
 
-HealthPermissionState::HealthPermissionState(std::shared_ptr<HealthStore> healthStore, Reactions reactions)
-    : healthStore_(std::move(healthStore)), reactions_(std::move(reactions)),
+HealthPermissionState::HealthPermissionState(std::shared_ptr<HealthStore> healthStore,
+                                             std::shared_ptr<Application> application, Reactions reactions)
+    : healthStore_(std::move(healthStore)), application_(std::move(application)), reactions_(std::move(reactions)),
       lastSystemAuthorizationStatus_(authorizationStatus()) {
     currentStatusStepsPermissionSubject_.send(lastSystemAuthorizationStatus_);
 }
@@ -76,7 +76,7 @@ void HealthPermissionState::continuePermissionRequest(HKAuthorizationRequestStat
     if (requestStatus == HKAuthorizationRequestStatus::unnecessary) {
         // The user has answered already; the answers can only be changed where they are kept.
         reactions_.answeredAlready();
-        InjectedValues::application().get()->open(healthAppUrl);
+        application_->open(healthAppUrl);
         return;
     }
     const auto types = readTypes();

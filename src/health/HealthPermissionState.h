@@ -16,6 +16,8 @@
 
 namespace dv {
 
+class Application;
+
 // The one aggregate access answer for steps, energy and distance, as published to the screens,
 // and the request for read access. Main thread; the store's callbacks hop there.
 class HealthPermissionState final : public std::enable_shared_from_this<HealthPermissionState> {
@@ -28,8 +30,10 @@ public:
         std::function<void()> answeredAlready;  // a request found nothing left to ask
     };
 
-    // Evaluates the status into the subject.
-    HealthPermissionState(std::shared_ptr<HealthStore> healthStore, Reactions reactions);
+    // Evaluates the status into the subject. The application opens the store's window when
+    // nothing is left to ask.
+    HealthPermissionState(std::shared_ptr<HealthStore> healthStore, std::shared_ptr<Application> application,
+                          Reactions reactions);
 
     const CurrentValueSubject<std::optional<HKAuthorizationStatus>>& currentStatusStepsPermissionSubject() const {
         return currentStatusStepsPermissionSubject_;
@@ -51,6 +55,7 @@ private:
     void continuePermissionRequest(HKAuthorizationRequestStatus requestStatus);
 
     std::shared_ptr<HealthStore> healthStore_;
+    std::shared_ptr<Application> application_;
     Reactions reactions_;
     CurrentValueSubject<std::optional<HKAuthorizationStatus>> currentStatusStepsPermissionSubject_;
     HKAuthorizationStatus lastSystemAuthorizationStatus_;

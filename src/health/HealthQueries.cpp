@@ -6,7 +6,6 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
-#include "container/InjectedValues.h"
 #include "platform/calendar/Calendar.h"
 #include "platform/clock/Clock.h"
 #include "platform/concurrency/Continuation.h"
@@ -69,15 +68,16 @@ int truncatedStepCount(double sum) {
 
 } // namespace
 
-HealthQueries::HealthQueries(std::shared_ptr<HealthStore> healthStore)
-    : unitObserver_(&InjectedValues::unitObserver), goalObserver_(&InjectedValues::goalObserver),
-      healthStore_(std::move(healthStore)) {}
+HealthQueries::HealthQueries(std::shared_ptr<HealthStore> healthStore, std::shared_ptr<UnitObserving> unitObserver,
+                             std::shared_ptr<GoalObserving> goalObserver, std::shared_ptr<Clock> clock)
+    : healthStore_(std::move(healthStore)), unitObserver_(std::move(unitObserver)),
+      goalObserver_(std::move(goalObserver)), clock_(std::move(clock)) {}
 
 std::optional<std::vector<Statistics>> HealthQueries::fetchRecords(RecordCategory dataType,
                                                                       StepRecord::Category stepRecordType,
                                                                       bool includesHealthAppData) const {
     return fetchStatistics(dataType,
-                           queryWindow(stepRecordType, InjectedValues::clock().get()->now(), Calendar::current()),
+                           queryWindow(stepRecordType, clock_->now(), Calendar::current()),
                            includesHealthAppData);
 }
 

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "container/Injected.h"
 #include "health/HealthKitRoles.h"
 #include "platform/healthstore/HealthStore.h"
 
@@ -14,6 +13,7 @@
 
 namespace dv {
 
+class Clock;
 class GoalObserving;
 class UnitObserving;
 
@@ -22,7 +22,8 @@ class UnitObserving;
 // task, never on the main thread.
 class HealthQueries final : public HealthKitFetchable {
 public:
-    explicit HealthQueries(std::shared_ptr<HealthStore> healthStore);
+    HealthQueries(std::shared_ptr<HealthStore> healthStore, std::shared_ptr<UnitObserving> unitObserver,
+                  std::shared_ptr<GoalObserving> goalObserver, std::shared_ptr<Clock> clock);
 
     HealthStore& healthStore() const { return *healthStore_; }
 
@@ -38,9 +39,10 @@ public:
     double total(RecordCategory dataType, StepRecord::Category category, bool includesHealthAppData) const;
 
 private:
-    Injected<UnitObserving> unitObserver_;
-    Injected<GoalObserving> goalObserver_;
     std::shared_ptr<HealthStore> healthStore_;
+    std::shared_ptr<UnitObserving> unitObserver_;
+    std::shared_ptr<GoalObserving> goalObserver_;
+    std::shared_ptr<Clock> clock_;
 };
 
 } // namespace dv

@@ -6,7 +6,6 @@
 
 #include "analytics/AnalyticsProtocol.h"
 #include "analytics/DailyStepCount.h"
-#include "container/InjectedValues.h"
 #include "ui/L10n.h"
 #include "notifications/LocalNotificationManagerProtocol.h"
 #include "platform/application/Application.h"
@@ -16,8 +15,11 @@
 
 namespace dv {
 
-ProgressMilestones::ProgressMilestones(std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter)
-    : userNotificationCenter_(std::move(userNotificationCenter)) {}
+ProgressMilestones::ProgressMilestones(std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter,
+                                       std::shared_ptr<Application> application,
+                                       std::shared_ptr<AnalyticsProtocol> analytics, std::shared_ptr<Clock> clock)
+    : userNotificationCenter_(std::move(userNotificationCenter)), application_(std::move(application)),
+      analytics_(std::move(analytics)), clock_(std::move(clock)) {}
 
 bool ProgressMilestones::checkProgressMilestone(const std::optional<StepRecord>& record,
                                                 const std::function<void(const StepRecord&)>& publish) {
@@ -37,19 +39,18 @@ bool ProgressMilestones::checkProgressMilestone(const std::optional<StepRecord>&
 void ProgressMilestones::notifyProgress(const StepRecord& record, ProgressMilestone milestone) {
     const QString body = L10n::localizedString(bodyKey(milestone));
     if (milestone == ProgressMilestone::goalAchieved)
-        InjectedValues::analytics().get()->trackEvent(AnalyticsEvent::goalAchieved);
+        analytics_->trackEvent(AnalyticsEvent::goalAchieved);
     logDailyStepCount(record.stepCount);
     // The user is looking at the app: the screen shows the progress itself.
-    if (InjectedValues::application().get()->applicationState() == ApplicationState::active)
+    if (application_->applicationState() == ApplicationState::active)
         return;
     userNotificationCenter_->removeAllPendingNotifications();
     userNotificationCenter_->sendNotification(
         L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Dorez Vorn")), body);
 }
 
-void ProgressMilestones::logDailyStepCount(std::optional<int> stepCount) {
-    dv::logDailyStepCount(stepCount, *InjectedValues::clock().get(), Calendar::current(),
-                          *InjectedValues::analytics().get());
+void ProgressMilestones::logDailyStepCount(std::optional<int> stepCount) const {
+    dv::logDailyStepCount(stepCount, *clock_, Calendar::current(), *analytics_);
 }
 
 } // namespace dv

@@ -13,6 +13,9 @@
 
 namespace dv {
 
+class AnalyticsProtocol;
+class Application;
+class Clock;
 class LocalNotificationManagerProtocol;
 
 // The milestones of today's progress: a record whose whole percent of its goal is exactly a
@@ -20,7 +23,9 @@ class LocalNotificationManagerProtocol;
 // "Goal_Achieved" at 100 % and the day-end count. Main thread.
 class ProgressMilestones final : public std::enable_shared_from_this<ProgressMilestones> {
 public:
-    explicit ProgressMilestones(std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter);
+    ProgressMilestones(std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter,
+                       std::shared_ptr<Application> application, std::shared_ptr<AnalyticsProtocol> analytics,
+                       std::shared_ptr<Clock> clock);
 
     // At a milestone `publish` takes the record as today's record, the announcement follows on
     // the event loop, and the result is true; otherwise nothing happens.
@@ -28,10 +33,13 @@ public:
                                 const std::function<void(const StepRecord&)>& publish);
     void notifyProgress(const StepRecord& record, ProgressMilestone milestone);
     // The day-end "Steps_Number" event.
-    static void logDailyStepCount(std::optional<int> stepCount);
+    void logDailyStepCount(std::optional<int> stepCount) const;
 
 private:
     std::shared_ptr<LocalNotificationManagerProtocol> userNotificationCenter_;
+    std::shared_ptr<Application> application_;
+    std::shared_ptr<AnalyticsProtocol> analytics_;
+    std::shared_ptr<Clock> clock_;
 };
 
 } // namespace dv

@@ -152,7 +152,9 @@ void HomeViewModel::onAppear() {
 
 void HomeViewModel::onDisappear() { analytics_->trackEvent(AnalyticsEvent::homeStart); }
 
-HistoryChartViewModel* HomeViewModel::makeChartViewModel() const { return new HistoryChartViewModel(); }
+HistoryChartViewModel* HomeViewModel::makeChartViewModel() const {
+    return new HistoryChartViewModel(goalObserver_.get(), healthKitManager_.get(), InjectedValues::clock().get());
+}
 
 EditGoalViewDataSourceable* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
 

@@ -22,10 +22,7 @@ namespace {
 // A client that never uploads, whatever the environment says.
 class AnalyticsStartupTest : public ::testing::Test {
 protected:
-    AnalyticsStartupTest() {
-        InjectedValues::analyticsClient().set(client);
-        VornInjected::Values::firebaseAnalyticsReporting().reset();
-    }
+    AnalyticsStartupTest() { VornInjected::Values::firebaseAnalyticsReporting().reset(); }
     ~AnalyticsStartupTest() override {
         VornDatabase::shared().signOut();
         VornInjected::Values::firebaseAnalyticsReporting().reset();
@@ -39,7 +36,7 @@ protected:
 } // namespace
 
 TEST_F(AnalyticsStartupTest, ConfiguresErrorsOnlyLoggingAndRegistersTheReporter) {
-    configureAnalyticsAtStartup().waitForFinished();
+    configureAnalyticsAtStartup(client).waitForFinished();
     EXPECT_EQ(client->loggerLevel(), AnalyticsLoggerLevel::error);
 
     const auto reporter = VornInjected::Values::firebaseAnalyticsReporting().get();
@@ -75,7 +72,7 @@ TEST_F(AnalyticsStartupTest, CloudProfileSwitchesCollection) {
         if (c.profile)
             VornDatabase::shared().storeCurrentUserProfile(*c.profile);
         client->setAnalyticsCollectionEnabled(c.collectingBefore);
-        configureAnalyticsAtStartup().waitForFinished();
+        configureAnalyticsAtStartup(client).waitForFinished();
         EXPECT_EQ(client->isAnalyticsCollectionEnabled(), c.collectingAfter);
     }
 }

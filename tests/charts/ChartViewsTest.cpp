@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "charts/ContainerChart.h"
 #include "charts/HistoryChartViewModel.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
@@ -48,7 +49,7 @@ struct ChartScreen {
         health.manager().setLastSentCategory(category);
         health.loadRecords(category);
         HealthFixture::settle();
-        screen.loadItem(stepsChart, {{"vm", QVariant::fromValue(&chart)}}, {358, 215});
+        screen.loadItem(stepsChart, {{"vm", QVariant::fromValue(chart.get())}}, {358, 215});
     }
     QQuickItem* bar(int index) const { return screen.item(QStringLiteral("bar%1").arg(index)); }
     QQuickItem* label(int index) const { return screen.item(QStringLiteral("barLabel%1").arg(index)); }
@@ -56,7 +57,7 @@ struct ChartScreen {
     double plotHeight() const { return screen.item("chartPlot")->height(); }
     double plotWidth() const { return screen.item("chartPlot")->width(); }
 
-    HistoryChartViewModel chart;
+    const std::unique_ptr<HistoryChartViewModel> chart = test::makeContainerChart();
     test::ScreenHarness screen;
 };
 
@@ -69,7 +70,7 @@ TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
     health.addSteps("2024-03-13T08:00:00Z", "2024-03-13T09:00:00Z", 15000); // 150 %: the top line
     health.addSteps("2024-03-14T08:00:00Z", "2024-03-14T09:00:00Z", 0);
     ChartScreen chart(health, StepRecord::Category::weekly);
-    ASSERT_EQ(chart.chart.barChartItems().size(), 4);
+    ASSERT_EQ(chart.chart->barChartItems().size(), 4);
 
     const double height = chart.plotHeight();
     EXPECT_NEAR(chart.bar(0)->height(), height * 0.05, 0.01);
@@ -78,7 +79,7 @@ TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(chart.bar(i)->width(), 40);
         EXPECT_EQ(chart.bar(i)->property("radius").toDouble(), 4);
-        EXPECT_EQ(accessibleName(chart.slot(i)), chart.chart.barChartItems()[i].accessibilityLabelString);
+        EXPECT_EQ(accessibleName(chart.slot(i)), chart.chart->barChartItems()[i].accessibilityLabelString);
         EXPECT_EQ(chart.label(i)->property("color").value<QColor>().alpha(), 255) << "weekly labels all show";
     }
     // The middle grid line sits where a 50 % bar ends, with its label.
@@ -94,7 +95,7 @@ TEST(HistoryChartView, SevenBarsShareThePlotWidth) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     addMarchMornings(health, 9, 15, 1000);
     ChartScreen chart(health, StepRecord::Category::weekly);
-    ASSERT_EQ(chart.chart.barChartItems().size(), 7);
+    ASSERT_EQ(chart.chart->barChartItems().size(), 7);
     EXPECT_NEAR(chart.bar(3)->width(), chart.plotWidth() / 7 * 0.6, 0.01);
     EXPECT_EQ(chart.bar(3)->property("radius").toDouble(), 4);
     // Bars stand in their slots from the leading edge, each centred in its slot.
@@ -106,7 +107,7 @@ TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {
     HealthFixture health({.now = "2024-03-31T20:00:00Z"});
     addMarchMornings(health, 1, 31, 400);
     ChartScreen chart(health, StepRecord::Category::monthly);
-    ASSERT_EQ(chart.chart.barChartItems().size(), 31);
+    ASSERT_EQ(chart.chart->barChartItems().size(), 31);
     for (int i = 0; i < 31; ++i) {
         QQuickItem* label = chart.label(i);
         const int day = label->property("text").toString().toInt();
@@ -130,7 +131,7 @@ TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
             health.addSteps(start.constData(), end.constData(), 1000 * day);
         }
         ChartScreen chart(health, StepRecord::Category::weekly);
-        ASSERT_EQ(chart.chart.barChartItems().size(), 3);
+        ASSERT_EQ(chart.chart->barChartItems().size(), 3);
         QQuickItem* plot = chart.screen.item("chartPlot");
         const auto xOf = [&](const QQuickItem* item) { return item->mapToItem(plot, QPointF(0, 0)).x(); };
         EXPECT_EQ(xOf(chart.slot(0)) > xOf(chart.slot(2)), rightToLeft) << "the oldest bar leads";
@@ -180,7 +181,7 @@ TEST(HistoryChartView, ANewPeriodRedrawsTheBarItemsItKeeps) {
     };
     const auto barNames = [&] {
         QStringList names;
-        for (const BarChart::Item& item : chart.chart.barChartItems())
+        for (const BarChart::Item& item : chart.chart->barChartItems())
             names << item.name;
         return names;
     };
@@ -212,7 +213,7 @@ TEST(HistoryChartView, ANewPeriodRedrawsTheBarItemsItKeeps) {
 TEST(ChartEmptyStateView, AnEmptyPeriodShowsOneSpokenMessage) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     ChartScreen chart(health, StepRecord::Category::monthly);
-    ASSERT_TRUE(chart.chart.showsEmptyState());
+    ASSERT_TRUE(chart.chart->showsEmptyState());
     QQuickItem* empty = chart.screen.item("chartEmptyState");
     EXPECT_TRUE(empty->isVisible());
     EXPECT_FALSE(chart.screen.item("historyChart")->isVisible());

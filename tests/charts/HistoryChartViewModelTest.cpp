@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "charts/ContainerChart.h"
 #include "charts/HistoryChartViewModel.h"
 #include "health/GatedStores.h"
 #include "support/HealthFixture.h"
@@ -25,44 +26,44 @@ QStringList names(const HistoryChartViewModel& chart) {
 
 TEST(HistoryChartViewModel, StartsWithTheInitialAxisAndShowsNothingBeforeData) {
     HealthFixture health;
-    HistoryChartViewModel chart;
-    EXPECT_TRUE(chart.barChartItems().isEmpty());
+    const auto chart = test::makeContainerChart();
+    EXPECT_TRUE(chart->barChartItems().isEmpty());
     HealthFixture::settle();
-    EXPECT_TRUE(chart.barChartItems().isEmpty());
-    EXPECT_FALSE(chart.showsEmptyState()) << "nothing loaded yet is not the empty state";
-    EXPECT_EQ(chart.goalSteps(), 10000);
+    EXPECT_TRUE(chart->barChartItems().isEmpty());
+    EXPECT_FALSE(chart->showsEmptyState()) << "nothing loaded yet is not the empty state";
+    EXPECT_EQ(chart->goalSteps(), 10000);
 }
 
 TEST(HistoryChartViewModel, AWeekOfRecordsBecomesBarsWithAxisLabels) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addSteps("2024-03-13T08:00:00Z", "2024-03-13T09:00:00Z", 5000);
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);
-    HistoryChartViewModel chart;
+    const auto chart = test::makeContainerChart();
     health.manager().setLastSentCategory(StepRecord::Category::weekly);
     health.loadRecords(StepRecord::Category::weekly);
     HealthFixture::settle();
-    EXPECT_EQ(names(chart), (QStringList{"Wed", "Fri"}));
-    EXPECT_EQ(chart.barChartItems()[1].value, 120);
-    EXPECT_EQ(chart.barChartSection().middleSectionName, "5.0K");
-    EXPECT_EQ(chart.barChartSection().topSectionName, "10.0K");
-    EXPECT_FALSE(chart.showsEmptyState());
-    EXPECT_FALSE(chart.usesNumericLabels());
+    EXPECT_EQ(names(*chart), (QStringList{"Wed", "Fri"}));
+    EXPECT_EQ(chart->barChartItems()[1].value, 120);
+    EXPECT_EQ(chart->barChartSection().middleSectionName, "5.0K");
+    EXPECT_EQ(chart->barChartSection().topSectionName, "10.0K");
+    EXPECT_FALSE(chart->showsEmptyState());
+    EXPECT_FALSE(chart->usesNumericLabels());
 
     // A language change relabels the same records without a new query.
     test::LanguageScope german("de");
     test::processEvents();
-    EXPECT_EQ(names(chart), (QStringList{"Mi.", "Fr."}));
+    EXPECT_EQ(names(*chart), (QStringList{"Mi.", "Fr."}));
 }
 
 TEST(HistoryChartViewModel, AnEmptyPeriodShowsTheEmptyState) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
-    HistoryChartViewModel chart;
+    const auto chart = test::makeContainerChart();
     health.manager().setLastSentCategory(StepRecord::Category::monthly);
     health.loadRecords(StepRecord::Category::monthly);
     HealthFixture::settle();
-    EXPECT_TRUE(chart.showsEmptyState());
-    EXPECT_TRUE(chart.barChartItems().isEmpty());
-    EXPECT_TRUE(chart.usesNumericLabels());
+    EXPECT_TRUE(chart->showsEmptyState());
+    EXPECT_TRUE(chart->barChartItems().isEmpty());
+    EXPECT_TRUE(chart->usesNumericLabels());
 }
 
 // A weekly batch is published, and before the chart has received it the user picks today by
@@ -71,7 +72,7 @@ TEST(HistoryChartViewModel, DrawsEachBatchForThePeriodItWasLoadedFor) {
     HealthFixture health({.now = "2024-03-15T10:30:00Z"});
     const auto store = std::make_shared<test::HeldStore>();
     const auto manager = test::managerOver(store);
-    HistoryChartViewModel chart;
+    const auto chart = test::makeContainerChart();
     HealthFixture::settle();
 
     manager->setLastSentCategory(StepRecord::Category::weekly);
@@ -83,13 +84,13 @@ TEST(HistoryChartViewModel, DrawsEachBatchForThePeriodItWasLoadedFor) {
     ASSERT_TRUE(store->waitForArrivals(4));
     test::processEvents();
 
-    EXPECT_EQ(names(chart), (QStringList{"Sat"})) << "one bar at the window's start, six days back";
-    EXPECT_FALSE(chart.usesNumericLabels());
+    EXPECT_EQ(names(*chart), (QStringList{"Sat"})) << "one bar at the window's start, six days back";
+    EXPECT_FALSE(chart->usesNumericLabels());
 
     store->answer({3, 4, 5}, 700);
     hourly.waitForFinished();
     HealthFixture::settle();
-    ASSERT_EQ(chart.barChartItems().size(), 11) << "00 to 10";
-    EXPECT_EQ(chart.barChartItems().first().name, "00");
-    EXPECT_TRUE(chart.usesNumericLabels());
+    ASSERT_EQ(chart->barChartItems().size(), 11) << "00 to 10";
+    EXPECT_EQ(chart->barChartItems().first().name, "00");
+    EXPECT_TRUE(chart->usesNumericLabels());
 }

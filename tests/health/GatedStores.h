@@ -5,12 +5,11 @@
 #pragma once
 
 // Health stores whose answers a test holds at a gate: to answer late, twice, never, or out of order.
-#include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
-#include "notifications/LocalNotificationManager.h"
 #include "platform/healthstore/HealthQuery.h"
 #include "platform/healthstore/HealthStore.h"
+#include "support/HealthFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -179,10 +178,7 @@ private:
 
 // The app's manager over `store`, registered in the container (where the screens find it).
 inline std::shared_ptr<HealthKitManager> managerOver(std::shared_ptr<HealthStore> store) {
-    const auto storage = InjectedValues::userDefaults().get();
-    auto manager = HealthKitManager::create(
-        std::move(store),
-        std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage), storage);
+    auto manager = makeHealthKitManager(std::move(store));
     InjectedValues::healthKitManager().set(manager);
     return manager;
 }

@@ -181,8 +181,7 @@ TEST(HealthContainer, OneManagerServesFourRolesAndIsMadeByTheFirstRead) {
               InjectedValues::healthPermissionManager().get().get());
 
     // A derived member keeps the object it took on its first read.
-    InjectedValues::healthKitManager().set(HealthKitManager::create(InjectedValues::healthStore().get(), nullptr,
-                                                                    InjectedValues::userDefaults().get()));
+    InjectedValues::healthKitManager().set(test::makeHealthKitManager(InjectedValues::healthStore().get()));
     EXPECT_EQ(InjectedValues::healthKitStarter().get().get(), static_cast<HealthKitStarting*>(manager.get()));
 }
 

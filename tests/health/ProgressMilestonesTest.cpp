@@ -5,6 +5,7 @@
 // The milestone part on its own, over a poster that records what it is asked to do.
 #include "health/ProgressMilestones.h"
 
+#include "container/InjectedValues.h"
 #include "notifications/LocalNotificationManagerProtocol.h"
 #include "support/HealthFixture.h"
 
@@ -41,7 +42,9 @@ TEST_P(ProgressMilestonesPart, PublishesAndPostsOnlyAtAMilestone) {
     const PartCase& c = GetParam();
     HealthFixture health;  // the app in the background
     const auto poster = std::make_shared<RecordingPoster>();
-    const auto milestones = std::make_shared<ProgressMilestones>(poster);
+    const auto milestones = std::make_shared<ProgressMilestones>(poster, InjectedValues::application().get(),
+                                                                 InjectedValues::analytics().get(),
+                                                                 InjectedValues::clock().get());
     const StepRecord record =
         StepRecord::make(c.stepCount, StepRecord::Category::today, 10000, test::at("2024-03-15T00:00:00Z"));
 
