@@ -11,7 +11,6 @@
 #include "analytics/AnalyticsProtocol.h"
 #include "charts/HistoryChartViewModel.h"
 #include "charts/StepRecordDisplay.h"
-#include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "home/HomePresentation.h"
 #include "insights/VornAIFeature.h"
@@ -25,13 +24,14 @@
 
 namespace dv {
 
-HomeViewModel::HomeViewModel(QObject* parent)
-    : HomeViewDataSourceable(parent), healthKitManager_(&InjectedValues::healthKitManager),
-      distanceObserver_(&InjectedValues::distanceObserver), unitObserver_(&InjectedValues::unitObserver),
-      goalObserver_(&InjectedValues::goalObserver), analytics_(&InjectedValues::analytics),
-      storage_(InjectedValues::userDefaults().get()) {
+HomeViewModel::HomeViewModel(Services services, QObject* parent)
+    : HomeViewDataSourceable(parent), healthKitManager_(std::move(services.healthKitManager)),
+      distanceObserver_(std::move(services.distanceObserver)), unitObserver_(std::move(services.unitObserver)),
+      goalManager_(std::move(services.goalManager)), analytics_(std::move(services.analytics)),
+      application_(std::move(services.application)), clock_(std::move(services.clock)),
+      aiFeature_(std::move(services.aiFeature)), storage_(std::move(services.storage)) {
     summaryReportItems_.set(summaryItems(std::nullopt, std::nullopt, Unit::cm));
-    cancellabes_.push_back(goalObserver_->goalPublisher().sink(
+    cancellabes_.push_back(goalManager_->goalPublisher().sink(
         [this](Goal goal) {
             currentGoal_ = goal;
             emit currentGoalChanged();
@@ -54,7 +54,7 @@ HomeViewModel::HomeViewModel(QObject* parent)
         },
         {.context = this}));
     // Becoming active again reloads as appearing does, without the screen event.
-    cancellabes_.push_back(InjectedValues::application().get()->applicationStatePublisher().sink(
+    cancellabes_.push_back(application_->applicationStatePublisher().sink(
         [this](ApplicationState state) {
             if (state != ApplicationState::active)
                 return;
@@ -135,12 +135,12 @@ void HomeViewModel::setConfettiCounter(int counter) {
 
 void HomeViewModel::didTapVornAI() {
     analytics_->trackEvent(AnalyticsEvent::homeTapVornAI);
-    InjectedValues::aiFeature().get()->openAIFeature();
+    aiFeature_->openAIFeature();
 }
 void HomeViewModel::didTapGoal() { analytics_->trackEvent(AnalyticsEvent::homeTapGoal); }
 
 void HomeViewModel::openHealthAccess() {
-    InjectedValues::application().get()->openDeeplink(Application::openSettingsURLString);
+    application_->openDeeplink(Application::openSettingsURLString);
 }
 
 void HomeViewModel::onAppear() {
@@ -156,7 +156,7 @@ HistoryChartViewModel* HomeViewModel::makeChartViewModel() const {
     return new HistoryChartViewModel(goalObserver_.get(), healthKitManager_.get(), InjectedValues::clock().get());
 }
 
-EditGoalViewDataSourceable* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(); }
+EditGoalViewDataSourceable* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(goalManager_, analytics_); }
 
 void HomeViewModel::setTodaysRecord(const std::optional<StepRecord>& record) {
     todaysRecord_ = record;
@@ -167,18 +167,16 @@ void HomeViewModel::setTodaysRecord(const std::optional<StepRecord>& record) {
 }
 
 void HomeViewModel::reloadToday() {
-    auto manager = healthKitManager_.get();
-    manager->fetchTodaysSteps(manager->isAppleHealthReadingEnabled());
+    healthKitManager_->fetchTodaysSteps(healthKitManager_->isAppleHealthReadingEnabled());
 }
 
 void HomeViewModel::reloadSelectedCategory() {
-    auto manager = healthKitManager_.get();
-    manager->setLastSentCategory(selectedCategory_);
-    manager->fetchRecords(selectedCategory_, manager->isAppleHealthReadingEnabled());
+    healthKitManager_->setLastSentCategory(selectedCategory_);
+    healthKitManager_->fetchRecords(selectedCategory_, healthKitManager_->isAppleHealthReadingEnabled());
 }
 
 void HomeViewModel::checkGoalAchievement() {
-    const QDateTime now = InjectedValues::clock().get()->now();
+    const QDateTime now = clock_->now();
     if (const auto shownOn = storage_->date(StoredKeys::progressdate);
         shownOn && !Calendar::current().isSameDay(*shownOn, now)) {
         storage_->remove(StoredKeys::progressdate);

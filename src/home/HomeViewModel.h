@@ -8,21 +8,22 @@
 #include "activity/StepRecord.h"
 #include "activity/Unit.h"
 #include "ui/components/SummaryItem.h"
-#include "container/Injected.h"
 #include "home/HomeViewDataSourceable.h"
 #include "ui/GadgetListModel.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <memory>
 #include <optional>
 
 namespace dv {
 
+class AIFeatureOpening;
 class AnalyticsProtocol;
+class Application;
+class Clock;
 class DistanceObserver;
-
-class GoalObserving;
+class GoalManaging;
 class HealthKitManager;
-
 class UnitObserving;
 class UserDefaults;
 
@@ -31,9 +32,24 @@ class UserDefaults;
 class HomeViewModel : public HomeViewDataSourceable {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the initial flow")
 
 public:
-    explicit HomeViewModel(QObject* parent = nullptr);
+    struct Services {
+        std::shared_ptr<HealthKitManager> healthKitManager;
+        std::shared_ptr<DistanceObserver> distanceObserver;
+        std::shared_ptr<UnitObserving> unitObserver;
+        // Observed here; the goal editor this screen opens sets it.
+        std::shared_ptr<GoalManaging> goalManager;
+        std::shared_ptr<AnalyticsProtocol> analytics;
+        // Holds the day of the last celebration.
+        std::shared_ptr<UserDefaults> storage;
+        std::shared_ptr<Application> application;
+        std::shared_ptr<Clock> clock;
+        std::shared_ptr<AIFeatureOpening> aiFeature;
+    };
+
+    explicit HomeViewModel(Services services, QObject* parent = nullptr);
 
     double progress() const override;
     QList<QColor> ringColors() const override;
@@ -74,11 +90,14 @@ private:
     void checkGoalAchievement();
     void rebuildSummaryItems();
 
-    Injected<HealthKitManager> healthKitManager_;
-    Injected<DistanceObserver> distanceObserver_;
-    Injected<UnitObserving> unitObserver_;
-    Injected<GoalObserving> goalObserver_;
-    Injected<AnalyticsProtocol> analytics_;
+    std::shared_ptr<HealthKitManager> healthKitManager_;
+    std::shared_ptr<DistanceObserver> distanceObserver_;
+    std::shared_ptr<UnitObserving> unitObserver_;
+    std::shared_ptr<GoalManaging> goalManager_;
+    std::shared_ptr<AnalyticsProtocol> analytics_;
+    std::shared_ptr<Application> application_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<AIFeatureOpening> aiFeature_;
     Goal currentGoal_ = Goal::recommended;
     Unit currentUnit_ = Unit::cm;
     bool isHealthAvailable_ = false;

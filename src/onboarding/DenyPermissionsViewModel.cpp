@@ -13,14 +13,14 @@
 
 namespace dv {
 
-DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent) : QObject(parent) {
+DenyPermissionsViewModel::DenyPermissionsViewModel(UserInterfaceIdiom interfaceIdiom,
+                                                   std::shared_ptr<ApplicationDeeplinking> applicationDeeplink,
+                                                   std::shared_ptr<AnalyticsProtocol> analytics, QObject* parent)
+    : QObject(parent), interfaceIdiom_(interfaceIdiom), applicationDeeplink_(std::move(applicationDeeplink)),
+      analytics_(std::move(analytics)) {
     localizeTexts();
-    const std::shared_ptr<Application> application = InjectedValues::application().get();
-    interfaceIdiom_ = application->userInterfaceIdiom();
     deeplinkString_ = Application::openSettingsURLString;
-    applicationDeeplink_ = application;
     buttonColor_ = AppThemeManager::shared().accent();
-    analytics_ = InjectedValues::analytics().get();
     image_ =
         bundledResourceUrl(QStringLiteral(":/pictures/%1.png").arg(settingsPictureName(interfaceIdiom_)));
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
@@ -28,6 +28,10 @@ DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent) : QObject(pa
         emit textsChanged();
     });
 }
+
+DenyPermissionsViewModel::DenyPermissionsViewModel(QObject* parent)
+    : DenyPermissionsViewModel(InjectedValues::application().get()->userInterfaceIdiom(),
+                               InjectedValues::application().get(), InjectedValues::analytics().get(), parent) {}
 
 void DenyPermissionsViewModel::localizeTexts() {
     titleText_ = L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Motion & Fitness Needed"));

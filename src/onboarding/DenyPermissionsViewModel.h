@@ -30,6 +30,10 @@ class DenyPermissionsViewModel : public QObject {
     Q_PROPERTY(QColor buttonColor READ buttonColor CONSTANT)
 
 public:
+    // The picture is the settings page of `interfaceIdiom`; "Allow" opens it through `applicationDeeplink`.
+    DenyPermissionsViewModel(UserInterfaceIdiom interfaceIdiom, std::shared_ptr<ApplicationDeeplinking> applicationDeeplink,
+                             std::shared_ptr<AnalyticsProtocol> analytics, QObject* parent = nullptr);
+    // QML's: the application and the analytics come from the container.
     explicit DenyPermissionsViewModel(QObject* parent = nullptr);
 
     QString titleText() const { return titleText_; }

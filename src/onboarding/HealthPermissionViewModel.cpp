@@ -4,7 +4,6 @@
 
 #include "onboarding/HealthPermissionViewModel.h"
 
-#include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
@@ -12,9 +11,9 @@
 
 namespace dv {
 
-HealthPermissionViewModel::HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
-                                                     QObject* parent)
-    : HealthPermissionDataSourceable(parent), permissionManager_(&InjectedValues::healthPermissionManager),
+HealthPermissionViewModel::HealthPermissionViewModel(std::shared_ptr<HealthKitPermissioning> permissionManager,
+                                                     std::function<void()> cancelHealthPermission, QObject* parent)
+    : HealthPermissionDataSourceable(parent), permissionManager_(std::move(permissionManager)),
       playerItem_(bundledResourceUrl(tutorialVideoResource)),
       cancelHealthPermission_(std::move(cancelHealthPermission)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,

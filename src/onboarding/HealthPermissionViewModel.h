@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "container/Injected.h"
 #include "onboarding/HealthPermissionDataSourceable.h"
 
 #include <QObject>
@@ -12,6 +11,7 @@
 #include <QUrl>
 #include <QtQmlIntegration>
 #include <functional>
+#include <memory>
 
 namespace dv {
 
@@ -28,8 +28,8 @@ public:
     static inline const QString tutorialVideoResource = QStringLiteral(":/video/01_Steps_InApp_Tutor.mp4");
 
     // `cancelHealthPermission` runs on cancel().
-    explicit HealthPermissionViewModel(std::function<void()> cancelHealthPermission,
-                                       QObject* parent = nullptr);
+    HealthPermissionViewModel(std::shared_ptr<HealthKitPermissioning> permissionManager,
+                              std::function<void()> cancelHealthPermission, QObject* parent = nullptr);
 
     QString titleText() const override;
     QString descriptionText() const override;
@@ -43,7 +43,7 @@ public:
     void cancel() override;
 
 private:
-    Injected<HealthKitPermissioning> permissionManager_;
+    std::shared_ptr<HealthKitPermissioning> permissionManager_;
     QUrl playerItem_;
     bool isButtonDisabled_ = false;
     std::function<void()> cancelHealthPermission_;

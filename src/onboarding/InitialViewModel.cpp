@@ -6,8 +6,8 @@
 
 #include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
-#include "home/HomeViewModel.h"
 #include "onboarding/HealthPermissionViewModel.h"
+#include "onboarding/ScreenServices.h"
 
 #include <QPointer>
 
@@ -23,13 +23,20 @@ InitialView::State stateFor(HKAuthorizationStatus status) {
 
 } // namespace
 
-InitialViewModel::InitialViewModel(QObject* parent)
-    : InitialViewDataSourceable(parent), healthPermissionManager_(&InjectedValues::healthPermissionManager) {
+InitialViewModel::InitialViewModel(std::shared_ptr<HealthKitPermissioning> healthPermissionManager,
+                                   HomeViewModel::Services homeServices,
+                                   SettingsCoordinator::Services settingsServices, QObject* parent)
+    : InitialViewDataSourceable(parent), healthPermissionManager_(std::move(healthPermissionManager)),
+      homeServices_(std::move(homeServices)), settingsServices_(std::move(settingsServices)) {
     currentState_ = stateFor(healthPermissionManager_->authorizationStatus());
     cancellable_ = healthPermissionManager_->authorizationStatusPublisher().sink(
         [this](const std::optional<HKAuthorizationStatus>& status) { apply(status); },
         {.context = this, .receiveOnMain = true});
 }
+
+InitialViewModel::InitialViewModel(QObject* parent)
+    : InitialViewModel(InjectedValues::healthPermissionManager().get(), homeServicesFromContainer(),
+                       settingsServicesFromContainer(), parent) {}
 
 void InitialViewModel::apply(const std::optional<HKAuthorizationStatus>& status) {
     if (!status)
@@ -48,17 +55,17 @@ void InitialViewModel::setCurrentState(InitialView::State state) {
 
 HealthPermissionDataSourceable* InitialViewModel::makeHealthPermissionViewModel() {
     const QPointer<InitialViewModel> self(this);
-    return new HealthPermissionViewModel([self] {
+    return new HealthPermissionViewModel(healthPermissionManager_, [self] {
         if (self)
             self->skipHealthPermission();
     });
 }
 
 SettingsCoordinator* InitialViewModel::makeSettingsCoordinator() {
-    return new SettingsCoordinator(InjectedValues::userDefaults().get());
+    return new SettingsCoordinator(settingsServices_);
 }
 
-HomeViewDataSourceable* InitialViewModel::makeHomeViewModel() { return new HomeViewModel(); }
+HomeViewDataSourceable* InitialViewModel::makeHomeViewModel() { return new HomeViewModel(homeServices_); }
 
 void InitialViewModel::skipHealthPermission() {
     didSkipHealthPermission_ = true;

@@ -4,13 +4,15 @@
 
 #pragma once
 
-#include "container/Injected.h"
+#include "home/HomeViewModel.h"
 #include "onboarding/InitialViewDataSourceable.h"
 #include "platform/healthstore/HealthTypes.h"
 #include "platform/reactive/Cancellable.h"
+#include "settings/SettingsCoordinator.h"
 
 #include <QObject>
 #include <QtQmlIntegration>
+#include <memory>
 #include <optional>
 
 namespace dv {
@@ -25,6 +27,11 @@ class InitialViewModel : public InitialViewDataSourceable {
     QML_ELEMENT
 
 public:
+    // Holds what the screens it makes need and hands it on.
+    InitialViewModel(std::shared_ptr<HealthKitPermissioning> healthPermissionManager,
+                     HomeViewModel::Services homeServices, SettingsCoordinator::Services settingsServices,
+                     QObject* parent = nullptr);
+    // QML's: the services come from the container.
     explicit InitialViewModel(QObject* parent = nullptr);
 
     InitialView::State currentState() const override { return currentState_; }
@@ -32,7 +39,6 @@ public:
     HomeViewDataSourceable* makeHomeViewModel() override;
     // Its cancel runs skipHealthPermission() while this view model exists.
     HealthPermissionDataSourceable* makeHealthPermissionViewModel() override;
-    // Over the standard user defaults.
     SettingsCoordinator* makeSettingsCoordinator() override;
 
     // The user dismissed the permission screen: reading is switched off and home shows.
@@ -42,7 +48,9 @@ private:
     void apply(const std::optional<HKAuthorizationStatus>& status);
     void setCurrentState(InitialView::State state);
 
-    Injected<HealthKitPermissioning> healthPermissionManager_;
+    std::shared_ptr<HealthKitPermissioning> healthPermissionManager_;
+    HomeViewModel::Services homeServices_;
+    SettingsCoordinator::Services settingsServices_;
     InitialView::State currentState_ = InitialView::State::showingHome;
     bool didSkipHealthPermission_ = false; // this run only
     Cancellable cancellable_;

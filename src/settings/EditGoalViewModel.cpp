@@ -6,7 +6,6 @@
 
 #include "activity/GoalManager.h"
 #include "analytics/AnalyticsProtocol.h"
-#include "container/InjectedValues.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "ui/L10n.h"
 
@@ -28,9 +27,9 @@ AnalyticsEvent tapEvent(Goal goal) {
 
 } // namespace
 
-EditGoalViewModel::EditGoalViewModel(QObject* parent)
-    : EditGoalViewDataSourceable(parent), goalManager_(&InjectedValues::goalManager),
-      analytics_(&InjectedValues::analytics) {
+EditGoalViewModel::EditGoalViewModel(std::shared_ptr<GoalManaging> goalManager,
+                                     std::shared_ptr<AnalyticsProtocol> analytics, QObject* parent)
+    : EditGoalViewDataSourceable(parent), goalManager_(std::move(goalManager)), analytics_(std::move(analytics)) {
     selectedGoal_ = goalManager_->currentGoal();
     // Goals are delivered on the thread that sets them, which is the main thread.
     cancellable_ =

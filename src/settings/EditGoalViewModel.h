@@ -5,10 +5,10 @@
 #pragma once
 
 #include "activity/Goal.h"
-#include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
 #include "settings/EditGoalViewDataSourceable.h"
 
+#include <memory>
 #include <optional>
 
 namespace dv {
@@ -21,11 +21,13 @@ class AnalyticsProtocol;
 class EditGoalViewModel : public EditGoalViewDataSourceable {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the home screen and the settings")
     // "light", "recommended" or "high".
     Q_PROPERTY(QString selectedGoal READ selectedGoalRawValue NOTIFY selectedGoalChanged)
 
 public:
-    explicit EditGoalViewModel(QObject* parent = nullptr);
+    EditGoalViewModel(std::shared_ptr<GoalManaging> goalManager, std::shared_ptr<AnalyticsProtocol> analytics,
+                      QObject* parent = nullptr);
 
     std::optional<Goal> selectedGoal() const { return selectedGoal_; }
     QString selectedGoalRawValue() const;
@@ -44,8 +46,8 @@ signals:
 private:
     void setSelectedGoal(Goal goal);
 
-    Injected<GoalManaging> goalManager_;
-    Injected<AnalyticsProtocol> analytics_;
+    std::shared_ptr<GoalManaging> goalManager_;
+    std::shared_ptr<AnalyticsProtocol> analytics_;
     Cancellable cancellable_;
     std::optional<Goal> selectedGoal_;
 };

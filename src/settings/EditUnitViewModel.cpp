@@ -5,13 +5,12 @@
 #include "settings/EditUnitViewModel.h"
 
 #include "activity/UnitManager.h"
-#include "container/InjectedValues.h"
 #include "ui/L10n.h"
 
 namespace dv {
 
-EditUnitViewModel::EditUnitViewModel(QObject* parent)
-    : EditUnitViewModelDataSourceable(parent), unitManager_(&InjectedValues::unitManager) {
+EditUnitViewModel::EditUnitViewModel(std::shared_ptr<UnitManaging> unitManager, QObject* parent)
+    : EditUnitViewModelDataSourceable(parent), unitManager_(std::move(unitManager)) {
     units_ = {Unit::inch, Unit::cm};
     // The current unit arrives at once, so it is selected when construction returns.
     cancellable_ =

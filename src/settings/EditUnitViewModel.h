@@ -5,10 +5,10 @@
 #pragma once
 
 #include "activity/Unit.h"
-#include "container/Injected.h"
 #include "platform/reactive/Cancellable.h"
 #include "settings/EditUnitViewModelDataSourceable.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,11 +21,12 @@ class UnitManaging;
 class EditUnitViewModel : public EditUnitViewModelDataSourceable {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the settings")
     // "inch" or "cm".
     Q_PROPERTY(QString selectedUnit READ selectedUnitRawValue NOTIFY selectedUnitChanged)
 
 public:
-    explicit EditUnitViewModel(QObject* parent = nullptr);
+    explicit EditUnitViewModel(std::shared_ptr<UnitManaging> unitManager, QObject* parent = nullptr);
 
     const std::vector<Unit>& units() const override { return units_; }
     std::optional<Unit> selectedUnit() const { return selectedUnit_; }
@@ -42,7 +43,7 @@ signals:
 private:
     void setSelectedUnit(Unit unit);
 
-    Injected<UnitManaging> unitManager_;
+    std::shared_ptr<UnitManaging> unitManager_;
     Cancellable cancellable_;
     std::vector<Unit> units_;
     std::optional<Unit> selectedUnit_;

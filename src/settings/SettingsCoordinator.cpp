@@ -7,7 +7,6 @@
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsProtocol.h"
-#include "container/InjectedValues.h"
 #include "health/HealthKitRoles.h"
 #include "host/HapticFeedback.h"
 #include "platform/identity/NewIdentifier.h"
@@ -54,11 +53,12 @@ SettingsItem navigationItem(const char* titleKey, const char* symbol, std::funct
 
 } // namespace
 
-SettingsCoordinator::SettingsCoordinator(std::shared_ptr<UserDefaults> storage, QObject* parent)
-    : QObject(parent), analytics_(&InjectedValues::analytics),
-      healthPermissionManager_(&InjectedValues::healthPermissionManager),
-      navigation_(&InjectedValues::navigation), hapticFeedback_(&InjectedValues::hapticFeedback),
-      storage_(std::move(storage)) {
+SettingsCoordinator::SettingsCoordinator(Services services, QObject* parent)
+    : QObject(parent), analytics_(std::move(services.analytics)),
+      healthPermissionManager_(std::move(services.healthPermissionManager)),
+      navigation_(std::move(services.navigation)), hapticFeedback_(std::move(services.hapticFeedback)),
+      storage_(std::move(services.storage)), goalManager_(std::move(services.goalManager)),
+      unitManager_(std::move(services.unitManager)) {
     observeHealthPermission();
 }
 
@@ -110,12 +110,12 @@ void SettingsCoordinator::openSettings() {
 }
 
 void SettingsCoordinator::showEditGoal() {
-    navigation_->push(Screen::editGoalView, std::make_unique<EditGoalViewModel>());
+    navigation_->push(Screen::editGoalView, std::make_unique<EditGoalViewModel>(goalManager_, analytics_));
     analytics_->trackEvent(AnalyticsEvent::settingsTapDailyGoal);
 }
 
 void SettingsCoordinator::showEditUnit() {
-    navigation_->push(Screen::editUnitView, std::make_unique<EditUnitViewModel>());
+    navigation_->push(Screen::editUnitView, std::make_unique<EditUnitViewModel>(unitManager_));
     analytics_->trackEvent(AnalyticsEvent::settingsTapUnits);
 }
 

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include "container/Injected.h"
 #include "host/VornAppsSettings.h"
 #include "platform/reactive/Cancellable.h"
 
@@ -16,9 +15,11 @@
 namespace dv {
 
 class AnalyticsProtocol;
+class GoalManaging;
 class HapticFeedback;
 class HealthKitPermissioning;
 class ScreenNavigating;
+class UnitManaging;
 class UserDefaults;
 
 // The app's section of the settings screen and what its rows do: the health reading switch, the
@@ -30,8 +31,20 @@ class SettingsCoordinator : public QObject {
     QML_UNCREATABLE("made by the initial flow")
 
 public:
-    // `storage` holds the "haptics" and "notifications" switches.
-    explicit SettingsCoordinator(std::shared_ptr<UserDefaults> storage, QObject* parent = nullptr);
+    struct Services {
+        std::shared_ptr<AnalyticsProtocol> analytics;
+        std::shared_ptr<HealthKitPermissioning> healthPermissionManager;
+        // Where the editors are pushed.
+        std::shared_ptr<ScreenNavigating> navigation;
+        std::shared_ptr<HapticFeedback> hapticFeedback;
+        // Holds the "haptics" and "notifications" switches.
+        std::shared_ptr<UserDefaults> storage;
+        // Handed to the editors this coordinator opens.
+        std::shared_ptr<GoalManaging> goalManager;
+        std::shared_ptr<UnitManaging> unitManager;
+    };
+
+    explicit SettingsCoordinator(Services services, QObject* parent = nullptr);
 
     // Five rows: "Sync health data", "Daily goal", "Units", "Haptics", "Notifications". The
     // switches show the state of this moment.
@@ -57,11 +70,13 @@ private:
     // On the main thread's next turn; nothing once this coordinator is gone.
     void scheduleHostSectionsRefresh();
 
-    Injected<AnalyticsProtocol> analytics_;
-    Injected<HealthKitPermissioning> healthPermissionManager_;
-    Injected<ScreenNavigating> navigation_;
-    Injected<HapticFeedback> hapticFeedback_;
+    std::shared_ptr<AnalyticsProtocol> analytics_;
+    std::shared_ptr<HealthKitPermissioning> healthPermissionManager_;
+    std::shared_ptr<ScreenNavigating> navigation_;
+    std::shared_ptr<HapticFeedback> hapticFeedback_;
     std::shared_ptr<UserDefaults> storage_;
+    std::shared_ptr<GoalManaging> goalManager_;
+    std::shared_ptr<UnitManaging> unitManager_;
     QPointer<VornAppsSettingsCoordinator> vornSettingsCoordinator_; // the open settings screen's
     Cancellable appleHealthSettingsCancellable_;
 };

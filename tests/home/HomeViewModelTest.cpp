@@ -6,6 +6,7 @@
 #include "activity/UnitManager.h"
 #include "activity/UserDefaults.h"
 #include "home/HomeViewModel.h"
+#include "onboarding/ScreenServices.h"
 #include "platform/clock/Clock.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
@@ -19,7 +20,7 @@ using test::HealthFixture;
 
 TEST(HomeViewModel, WithoutARecordShowsZeroAndTheRedBand) {
     HealthFixture health;
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     HealthFixture::settle();
     EXPECT_FALSE(home.todaysRecord());
     EXPECT_EQ(home.progress(), 0);
@@ -35,7 +36,7 @@ TEST(HomeViewModel, WithoutARecordShowsZeroAndTheRedBand) {
 TEST(HomeViewModel, CelebratesTheFirstRecordThatMeetsTheGoalOncePerDay) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     home.onAppear();
     HealthFixture::settle();
     ASSERT_TRUE(home.todaysRecord());
@@ -65,7 +66,7 @@ TEST(HomeViewModel, AnUnreadableCelebrationDateRemovesNothing) {
     health.defaults().set(StoredKeys::progressdate, QStringLiteral("yesterday"));
     health.defaults().set(StoredKeys::confettiShown, true);
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 12000);
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     home.onAppear();
     HealthFixture::settle();
     EXPECT_EQ(home.confettiCounter(), 0);
@@ -75,7 +76,7 @@ TEST(HomeViewModel, AnUnreadableCelebrationDateRemovesNothing) {
 TEST(HomeViewModel, AnUnmetGoalStoresFalse) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 4000);
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     home.onAppear();
     HealthFixture::settle();
     EXPECT_EQ(home.progress(), 40);
@@ -87,7 +88,7 @@ TEST(HomeViewModel, SummaryFollowsTheLoadedTotalsAndTheUnit) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addDistance("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 3456);
     health.addEnergy("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 812.9);
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     HealthFixture::settle();
     ASSERT_EQ(home.summaryReportItems().size(), 2);
     EXPECT_EQ(home.summaryReportItems()[0].title, "Calories");
@@ -103,7 +104,7 @@ TEST(HomeViewModel, SummaryFollowsTheLoadedTotalsAndTheUnit) {
 TEST(HomeViewModel, TheSummaryModelChangesItsRowsInPlace) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
     health.addEnergy("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 812.9);
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     QAbstractItemModel* summary = home.summaryReportItemModel();
     QAbstractItemModelTester tester(summary, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy reset(summary, &QAbstractItemModel::modelReset);
@@ -117,7 +118,7 @@ TEST(HomeViewModel, TheSummaryModelChangesItsRowsInPlace) {
 
 TEST(HomeViewModel, ScreenEventsAreSentInTheirPairing) {
     HealthFixture health;
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     home.onAppear();
     home.onDisappear();
     home.didTapGoal();
@@ -131,7 +132,7 @@ TEST(HomeViewModel, ScreenEventsAreSentInTheirPairing) {
 
 TEST(HomeViewModel, SelectingAPeriodReloadsItEvenWhenUnchanged) {
     HealthFixture health({.now = "2024-03-15T18:00:00Z"});
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     HealthFixture::settle();
     home.setSelectedCategory(StepRecord::Category::yearly);
     EXPECT_EQ(health.manager().lastSentCategory(), StepRecord::Category::yearly);
@@ -143,7 +144,7 @@ TEST(HomeViewModel, SelectingAPeriodReloadsItEvenWhenUnchanged) {
 
 TEST(HomeViewModel, PeriodTitlesFollowTheCategoriesAndTheLanguage) {
     HealthFixture health;
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     EXPECT_EQ(home.categoryTitles(), (QStringList{"Daily", "Weekly", "Monthly", "Annual"}));
     EXPECT_EQ(home.categoryList(), (QVariantList{static_cast<int>(StepRecord::Category::today),
                                                  static_cast<int>(StepRecord::Category::weekly),

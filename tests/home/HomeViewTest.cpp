@@ -9,6 +9,7 @@
 #include "ui/components/SymbolImages.h"
 #include "container/InjectedValues.h"
 #include "home/HomeViewModel.h"
+#include "onboarding/ScreenServices.h"
 #include "platform/application/Application.h"
 #include "ui/GadgetListModel.h"
 #include "settings/EditGoalViewModel.h"
@@ -60,8 +61,8 @@ struct HomeScreen {
     }
     QQuickItem* find(const char* name) const { return screen.item(QString::fromLatin1(name)); }
 
-    HomeViewModel home;
-    SettingsCoordinator coordinator{InjectedValues::userDefaults().get()};
+    HomeViewModel home{homeServicesFromContainer()};
+    SettingsCoordinator coordinator{settingsServicesFromContainer()};
     test::ScreenHarness screen;
 };
 
@@ -212,7 +213,9 @@ public:
     void onAppear() override { ++appearances; }
     void onDisappear() override { ++disappearances; }
     HistoryChartViewModel* makeChartViewModel() const override { return nullptr; }
-    EditGoalViewDataSourceable* makeEditGoalViewModel() const override { return new EditGoalViewModel(); }
+    EditGoalViewDataSourceable* makeEditGoalViewModel() const override {
+        return new EditGoalViewModel(InjectedValues::goalManager().get(), InjectedValues::analytics().get());
+    }
     void openHealthAccess() override { ++accessRequests; }
 
     GadgetListModel<SummaryItemView::Item> summary;
@@ -226,7 +229,7 @@ public:
 TEST(HomeView, AnyDataSourceDrivesTheScreen) {
     HealthFixture health;
     FakeHome home;
-    SettingsCoordinator coordinator{InjectedValues::userDefaults().get()};
+    SettingsCoordinator coordinator{settingsServicesFromContainer()};
     test::ScreenHarness screen;
     screen.loadItem(homeView, {{"vm", QVariant::fromValue(&home)},
                                {"settingsCoordinator", QVariant::fromValue(&coordinator)}});

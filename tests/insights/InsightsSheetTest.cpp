@@ -10,6 +10,7 @@
 
 #include "activity/GoalManager.h"
 #include "home/HomeViewModel.h"
+#include "onboarding/ScreenServices.h"
 #include "insights/InsightsViewModel.h"
 #include "ui/Fonts.h"
 #include "ui/ScreenNavigation.h"
@@ -51,7 +52,7 @@ TEST(InsightsSheet, TheAIButtonOpensTheSheetWhoseAnswersFollowTheGoal) {
     test::LanguageScope english(QStringLiteral("en"));  // weeks start on Sunday
     HealthFixture health(newYork());
     seed(health);
-    HomeViewModel home;
+    HomeViewModel home{homeServicesFromContainer()};
     home.didTapVornAI();
     EXPECT_EQ(health.analytics().count(AnalyticsEvent::homeTapVornAI), 1);
     const auto navigator = std::dynamic_pointer_cast<ScreenNavigator>(InjectedValues::navigation().get());

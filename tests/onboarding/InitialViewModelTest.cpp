@@ -4,10 +4,13 @@
 
 #include "onboarding/InitialViewModel.h"
 
+#include "activity/GoalManager.h"
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "onboarding/HealthPermissionViewModel.h"
+#include "onboarding/ScreenServices.h"
+#include "settings/EditGoalViewDataSourceable.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
 #include "support/HealthFixture.h"
@@ -161,6 +164,36 @@ TEST(InitialViewModelTest, APermissionScreenOutlivingTheFlowLeavesReadingAlone) 
     screen->cancel();
     EXPECT_FALSE(health.defaults().object(StoredKeys::appleHealthReadingEnabled));
     EXPECT_TRUE(health.manager().isAppleHealthReadingEnabled());
+}
+
+// The screens the flow makes use the services it was given, not the container's: here a fake
+// permission and a second goal manager that only the flow holds.
+TEST(InitialViewModelTest, TheScreensItMakesUseTheServicesItWasGiven) {
+    test::HealthFixture health({.answered = false});
+    const auto permission = std::make_shared<test::FakeHealthPermission>(Status::notDetermined);
+    permission->readingEnabled = false;
+    HomeViewModel::Services homeServices = homeServicesFromContainer();
+    const auto goals = std::make_shared<GoalManager>(homeServices.storage);
+    goals->setGoal(Goal::high);
+    homeServices.goalManager = goals;
+    SettingsCoordinator::Services settingsServices = settingsServicesFromContainer();
+    settingsServices.healthPermissionManager = permission;
+    InitialViewModel model(permission, homeServices, settingsServices);
+    EXPECT_EQ(model.currentState(), State::requestPermission);
+
+    const std::unique_ptr<HealthPermissionDataSourceable> screen(model.makeHealthPermissionViewModel());
+    EXPECT_CALL(*permission, requestPermission());
+    screen->requestAccess();
+    EXPECT_EQ(health.prompter().promptCount(), 0);
+
+    const std::unique_ptr<SettingsCoordinator> settings(model.makeSettingsCoordinator());
+    EXPECT_FALSE(settings->makeHostAppSection().section.items.at(0).isOn);
+
+    const std::unique_ptr<HomeViewDataSourceable> home(model.makeHomeViewModel());
+    const std::unique_ptr<EditGoalViewDataSourceable> editor(home->makeEditGoalViewModel());
+    EXPECT_TRUE(editor->isSelected(Goal::high));
+    EXPECT_EQ(InjectedValues::goalManager().get()->currentGoal(), Goal::recommended);
+    test::HealthFixture::settle();
 }
 
 } // namespace

@@ -28,7 +28,7 @@ protected:
     std::shared_ptr<test::FakeHealthPermission> permission =
         test::installFakeHealthPermission(HKAuthorizationStatus::notDetermined);
     int cancels = 0;
-    HealthPermissionViewModel model{[this] { ++cancels; }};
+    HealthPermissionViewModel model{permission, [this] { ++cancels; }};
 };
 
 TEST_F(HealthPermissionScreenTest, TextsInEnglishAndGerman) {

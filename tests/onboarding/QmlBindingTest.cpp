@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "container/InjectedValues.h"
+#include "settings/EditGoalViewModel.h"
+#include "settings/EditUnitViewModel.h"
 #include "host/VornAppsSettings.h"
 #include "platform/application/Application.h"
 #include "support/FakeHealthPermission.h"
@@ -26,8 +28,9 @@ import DorezVorn
 
 Item {
     property InitialViewModel flow: InitialViewModel {}
-    property EditGoalViewModel goals: EditGoalViewModel {}
-    property EditUnitViewModel units: EditUnitViewModel {}
+    // The editors come from C++, as the settings push them.
+    required property EditGoalViewModel goals
+    required property EditUnitViewModel units
     property DenyPermissionsViewModel denied: DenyPermissionsViewModel {}
     property var permissionScreen: flow.makeHealthPermissionViewModel()
     property var settings: flow.makeSettingsCoordinator()
@@ -60,10 +63,13 @@ TEST(QmlBindingTest, ScreensCanBindToTheViewModels) {
     const auto application = std::make_shared<Application>(test::noSessionBus());
     application->setUserInterfaceIdiom(UserInterfaceIdiom::phone);
     InjectedValues::application().set(application);
+    EditGoalViewModel goals(InjectedValues::goalManager().get(), InjectedValues::analytics().get());
+    EditUnitViewModel units(InjectedValues::unitManager().get());
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(bindings, QUrl("qrc:/test/Bindings.qml"));
-    const std::unique_ptr<QObject> root(component.create());
+    const std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{"goals", QVariant::fromValue(&goals)}, {"units", QVariant::fromValue(&units)}}));
     ASSERT_TRUE(root) << qPrintable(component.errorString());
 
     EXPECT_TRUE(root->property("asksPermission").toBool());

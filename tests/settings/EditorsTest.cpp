@@ -28,6 +28,12 @@ QList<bool> checks(const ChoiceListViewModel& editor) {
     return list;
 }
 
+// The editors over the profile's managers, as the settings open them.
+EditGoalViewModel goalEditor() {
+    return EditGoalViewModel(InjectedValues::goalManager().get(), InjectedValues::analytics().get());
+}
+EditUnitViewModel unitEditor() { return EditUnitViewModel(InjectedValues::unitManager().get()); }
+
 class EditorsTest : public ::testing::Test {
 protected:
     test::TestProfile profile;
@@ -36,7 +42,7 @@ protected:
 
 TEST_F(EditorsTest, GoalEditorOpensWithTheStoredGoalChecked) {
     storage->set(StoredKeys::selectedGoal, QStringLiteral("high"));
-    const EditGoalViewModel editor;
+    const EditGoalViewModel editor = goalEditor();
     EXPECT_EQ(editor.selectedGoal(), Goal::high);
     EXPECT_EQ(editor.selectedGoalRawValue(), "high");
     EXPECT_TRUE(editor.isSelected(Goal::high));
@@ -57,7 +63,7 @@ TEST_F(EditorsTest, GoalEditorOpensWithTheStoredGoalChecked) {
 }
 
 TEST_F(EditorsTest, GoalEditorTextsFollowTheLanguage) {
-    EditGoalViewModel editor;
+    EditGoalViewModel editor = goalEditor();
     QSignalSpy changes(&editor, &ChoiceListViewModel::rowsChanged);
     test::LanguageScope german(QStringLiteral("de"));
     EXPECT_GE(changes.count(), 1);
@@ -82,7 +88,7 @@ TEST_F(EditorsTest, ChoosingAGoalStoresItLogsItAndDismisses) {
         InjectedValues::goalManager().get()->setGoal(Goal::recommended);
         storage->remove(StoredKeys::selectedGoal);
 
-        EditGoalViewModel editor;
+        EditGoalViewModel editor = goalEditor();
         QSignalSpy dismissals(&editor, &ChoiceListViewModel::shouldDismissChanged);
         editor.selectRow(static_cast<int>(row));
         EXPECT_EQ(storage->string(StoredKeys::selectedGoal), rawValue(goal));
@@ -96,7 +102,7 @@ TEST_F(EditorsTest, ChoosingAGoalStoresItLogsItAndDismisses) {
 }
 
 TEST_F(EditorsTest, GoalChangedElsewhereMovesTheCheckWithoutClosing) {
-    EditGoalViewModel editor;
+    EditGoalViewModel editor = goalEditor();
     QSignalSpy selections(&editor, &EditGoalViewModel::selectedGoalChanged);
     InjectedValues::goalManager().get()->setGoal(Goal::light);
     EXPECT_EQ(editor.selectedGoal(), Goal::light);
@@ -107,7 +113,7 @@ TEST_F(EditorsTest, GoalChangedElsewhereMovesTheCheckWithoutClosing) {
 }
 
 TEST_F(EditorsTest, TheRowsModelChangesOnlyTheRowsWhoseCheckMoved) {
-    EditGoalViewModel editor;
+    EditGoalViewModel editor = goalEditor();
     QAbstractItemModel* rows = editor.rowModel();
     QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(rows->rowCount(), 3);
@@ -126,7 +132,7 @@ TEST_F(EditorsTest, TheRowsModelChangesOnlyTheRowsWhoseCheckMoved) {
 }
 
 TEST_F(EditorsTest, GoalEditorLogsStartAndEndAndIgnoresRowsOutsideTheList) {
-    EditGoalViewModel editor;
+    EditGoalViewModel editor = goalEditor();
     editor.onAppear();
     editor.selectRow(-1);
     editor.selectRow(3);
@@ -137,7 +143,7 @@ TEST_F(EditorsTest, GoalEditorLogsStartAndEndAndIgnoresRowsOutsideTheList) {
 }
 
 TEST_F(EditorsTest, UnitEditorWithNothingStoredOffersImperialFirstAndChecksMetric) {
-    const EditUnitViewModel editor;
+    const EditUnitViewModel editor = unitEditor();
     EXPECT_EQ(editor.units(), (std::vector{Unit::inch, Unit::cm}));
     EXPECT_EQ(editor.selectedUnit(), Unit::cm);
     EXPECT_EQ(editor.selectedUnitRawValue(), "cm");
@@ -158,7 +164,7 @@ TEST_F(EditorsTest, ChoosingAUnitStoresItTellsEveryObserverAndDismissesWithoutEv
     const Cancellable observer = InjectedValues::unitObserver().get()->unitPublisher().sink(
         [&observed](Unit unit) { observed.push_back(unit); });
 
-    EditUnitViewModel editor;
+    EditUnitViewModel editor = unitEditor();
     QSignalSpy dismissals(&editor, &ChoiceListViewModel::shouldDismissChanged);
     editor.selectRow(0);
     EXPECT_EQ(storage->string(StoredKeys::selectedUnit), "inch");
@@ -176,7 +182,7 @@ TEST_F(EditorsTest, ChoosingAUnitStoresItTellsEveryObserverAndDismissesWithoutEv
 }
 
 TEST_F(EditorsTest, UnitChangedElsewhereMovesTheCheckWithoutClosing) {
-    EditUnitViewModel editor;
+    EditUnitViewModel editor = unitEditor();
     InjectedValues::unitManager().get()->setUnit(Unit::inch);
     EXPECT_EQ(editor.selectedUnit(), Unit::inch);
     EXPECT_FALSE(editor.shouldDismiss());

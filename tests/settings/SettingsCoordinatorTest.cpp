@@ -9,6 +9,7 @@
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "host/HapticFeedback.h"
+#include "onboarding/ScreenServices.h"
 #include "settings/EditGoalViewModel.h"
 #include "settings/EditUnitViewModel.h"
 #include "support/FakeHealthPermission.h"
@@ -48,7 +49,7 @@ protected:
         test::installFakeHealthPermission(HKAuthorizationStatus::sharingAuthorized);
     std::shared_ptr<test::RecordingNavigation> navigation = test::installRecordingNavigation();
     std::shared_ptr<UserDefaults> storage = InjectedValues::userDefaults().get();
-    std::unique_ptr<SettingsCoordinator> coordinator = std::make_unique<SettingsCoordinator>(storage);
+    std::unique_ptr<SettingsCoordinator> coordinator = std::make_unique<SettingsCoordinator>(settingsServicesFromContainer());
 };
 
 TEST_F(SettingsCoordinatorTest, SectionWithNothingStored) {
@@ -171,7 +172,7 @@ TEST_F(SettingsCoordinatorTest, HealthSwitchOnTellsTheManagerAndTheAnswerRefresh
 TEST(SettingsHealthSwitch, StoresTheReadingFlagAndSwitchingOnAsksForAccess) {
     test::HealthFixture health({.answered = false});
     test::installRecordingNavigation();
-    SettingsCoordinator coordinator(InjectedValues::userDefaults().get());
+    SettingsCoordinator coordinator(settingsServicesFromContainer());
     const auto healthRow = [&coordinator] { return coordinator.makeHostAppSection().section.items.at(0); };
 
     healthRow().onSwitchToggle(false);

@@ -3,9 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "SettingsScreenStack.h"
+#include "activity/GoalManager.h"
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
+#include "onboarding/ScreenServices.h"
 #include "settings/EditGoalViewDataSourceable.h"
 #include "settings/SettingsCoordinator.h"
 #include "support/FakeHealthPermission.h"
@@ -82,7 +84,7 @@ protected:
         test::installFakeHealthPermission(HKAuthorizationStatus::sharingAuthorized);
     std::shared_ptr<UserDefaults> storage = InjectedValues::userDefaults().get();
     std::unique_ptr<test::SettingsScreenStack> screens = std::make_unique<test::SettingsScreenStack>();
-    SettingsCoordinator coordinator{storage};
+    SettingsCoordinator coordinator{settingsServicesFromContainer()};
 };
 
 TEST_F(SettingsScreensTest, SettingsShowTheAppSectionWithIconsSwitchesAndDisclosureRows) {
@@ -237,7 +239,8 @@ TEST_F(SettingsScreensTest, DisclosureRowsOpenTheEditorsAndTheBackControlCloses)
 }
 
 TEST_F(SettingsScreensTest, GoalEditorChecksTheStoredGoalAndSpeaksEachRow) {
-    storage->set(StoredKeys::selectedGoal, QStringLiteral("high"));
+    // Through the goal manager: it read the store once, when the coordinator was given it.
+    InjectedValues::goalManager().get()->setGoal(Goal::high);
     coordinator.showEditGoal();
     ASSERT_EQ(screens->top()->objectName(), "editGoalView");
     EXPECT_EQ(screens->text("screenTitle"), "Daily goal");
