@@ -153,7 +153,7 @@ void HomeViewModel::onAppear() {
 void HomeViewModel::onDisappear() { analytics_->trackEvent(AnalyticsEvent::homeStart); }
 
 HistoryChartViewModel* HomeViewModel::makeChartViewModel() const {
-    return new HistoryChartViewModel(goalObserver_.get(), healthKitManager_.get(), InjectedValues::clock().get());
+    return new HistoryChartViewModel(goalManager_, healthKitManager_, clock_);
 }
 
 EditGoalViewDataSourceable* HomeViewModel::makeEditGoalViewModel() const { return new EditGoalViewModel(goalManager_, analytics_); }
