@@ -14,6 +14,7 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "health/HealthKitRoles.h"
+#include "healthdata/HealthDataWindowModel.h"
 #include "host/Bundle.h"
 #include "host/HapticFeedback.h"
 #include "host/VornOneDeepLinkManager.h"
@@ -90,6 +91,10 @@ void fillInjectedValues() {
     InjectedValues::navigation().provide([] { return std::make_shared<ScreenNavigator>(nullptr); });
     InjectedValues::hapticFeedback().provide([] { return std::make_shared<HapticFeedback>(); });
     InjectedValues::aiFeature().provide([] { return std::make_shared<VornAIFeature>(); });
+}
+
+HealthDataServices healthDataServices() {
+    return {InjectedValues::healthStore().get(), InjectedValues::clock().get(), InjectedValues::unitObserver().get()};
 }
 
 } // namespace dv
