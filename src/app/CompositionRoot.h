@@ -7,6 +7,7 @@
 namespace dv {
 
 struct HealthDataServices;
+struct InsightSources;
 
 // The composition root: says once, in dependency order, how the container makes each long-lived
 // service. A service is made on its first read, so a run's profile and clock (set from the command
@@ -15,7 +16,8 @@ struct HealthDataServices;
 // forgets what was made and keeps these recipes.
 void fillInjectedValues();
 
-// What the Health data window is handed, from the filled container.
+// What the Health data window and the insights are handed, from the filled container.
 HealthDataServices healthDataServices();
+InsightSources insightSources();
 
 } // namespace dv
