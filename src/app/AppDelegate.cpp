@@ -26,7 +26,7 @@ AppDelegate::AppDelegate() : deepLinkManager_(DeepLinkManager::shared()) {}
 
 void AppDelegate::applicationDidFinishLaunching(const QVariantMap& launchOptions) {
     // Screens read the language as they are built, so the chosen one is set before any of them.
-    LanguageSettings::applyStoredLanguage();
+    LanguageSettings::applyStoredLanguage(*InjectedValues::keyValueStore().get());
     // The cloud-profile check runs on the pool; nothing waits for it.
     configureAnalyticsAtStartup(InjectedValues::analyticsClient().get());
     startHost(launchOptions);

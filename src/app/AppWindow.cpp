@@ -7,6 +7,7 @@
 #include "activity/StepRecord.h"
 #include "app/AppDelegate.h"
 #include "app/AppInstanceChannel.h"
+#include "app/CompositionRoot.h"
 #include "app/DamagedStore.h"
 #include "app/SceneDelegate.h"
 #include "app/TrackerViewController.h"
@@ -160,7 +161,7 @@ int runAppWindow(const GlobalOptions& options) {
     }
 
     // The health app's URL and the app's settings page open the platform's Health data window.
-    HealthDataWindow healthDataWindow(engine);
+    HealthDataWindow healthDataWindow(engine, healthDataServices());
     healthDataWindow.followRequests(*InjectedValues::application().get());
     // The folder the user chose on the Import page is followed while the app runs.
     if (screenshotPath.isEmpty())

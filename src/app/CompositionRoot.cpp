@@ -14,10 +14,12 @@
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "health/HealthKitRoles.h"
+#include "healthdata/HealthDataWindowModel.h"
 #include "host/Bundle.h"
 #include "host/HapticFeedback.h"
 #include "host/VornOneDeepLinkManager.h"
 #include "host/VornUserManager.h"
+#include "insights/InsightsLoader.h"
 #include "insights/VornAIFeature.h"
 #include "notifications/LocalNotificationManager.h"
 #include "platform/analytics/AnalyticsClient.h"
@@ -96,7 +98,17 @@ void fillInjectedValues() {
     InjectedValues::distanceObserver().provide([] { return InjectedValues::healthKitManager().get(); });
     InjectedValues::navigation().provide([] { return std::make_shared<ScreenNavigator>(nullptr); });
     InjectedValues::hapticFeedback().provide([] { return std::make_shared<HapticFeedback>(); });
-    InjectedValues::aiFeature().provide([] { return std::make_shared<VornAIFeature>(); });
+    InjectedValues::aiFeature().provide(
+        [] { return std::make_shared<VornAIFeature>(InjectedValues::navigation().get(), insightSources()); });
+}
+
+HealthDataServices healthDataServices() {
+    return {InjectedValues::healthStore().get(), InjectedValues::clock().get(), InjectedValues::unitObserver().get()};
+}
+
+InsightSources insightSources() {
+    return {InjectedValues::clock().get(), InjectedValues::goalObserver().get(), InjectedValues::unitObserver().get(),
+            InjectedValues::healthPermissionManager().get(), InjectedValues::healthKitManager().get()};
 }
 
 } // namespace dv

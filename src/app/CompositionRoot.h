@@ -6,11 +6,18 @@
 
 namespace dv {
 
+struct HealthDataServices;
+struct InsightSources;
+
 // The composition root: says once, in dependency order, how the container makes each long-lived
 // service. A service is made on its first read, so a run's profile and clock (set from the command
 // line or by a test) are in place before anything opens them, and the Application comes after the
 // QGuiApplication. Every program calls this before its first read of the container; resetAll()
 // forgets what was made and keeps these recipes.
 void fillInjectedValues();
+
+// What the Health data window and the insights are handed, from the filled container.
+HealthDataServices healthDataServices();
+InsightSources insightSources();
 
 } // namespace dv

@@ -4,7 +4,6 @@
 
 #include "healthdata/HealthAccessViewModel.h"
 
-#include "container/InjectedValues.h"
 #include "healthdata/HealthDataTexts.h"
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "ui/L10n.h"
@@ -29,7 +28,8 @@ QString statusKey(HKAuthorizationStatus status) {
 
 } // namespace
 
-HealthAccessViewModel::HealthAccessViewModel(QObject* parent) : QObject(parent) {
+HealthAccessViewModel::HealthAccessViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent)
+    : QObject(parent), store_(std::move(store)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
         emit textsChanged();
         reload();
@@ -51,12 +51,11 @@ QVariantList HealthAccessViewModel::rowList() const {
 }
 
 void HealthAccessViewModel::reload() {
-    const auto store = InjectedValues::healthStore().get();
     rows_.clear();
-    errorText_ = store->unavailableReason();
+    errorText_ = store_->unavailableReason();
     for (const QuantityType& type : QuantityType::all()) {
         HealthAccessRow row;
-        row.status = store->authorizationStatus(type);
+        row.status = store_->authorizationStatus(type);
         row.title = L10n::localizedString(typeTitleKey(type));
         row.statusText = L10n::localizedString(statusKey(row.status));
         row.allowed = row.status == HKAuthorizationStatus::sharingAuthorized;
@@ -70,7 +69,7 @@ void HealthAccessViewModel::setAllowed(int row, bool allowed) {
     if (row < 0 || row >= static_cast<int>(QuantityType::all().size()))
         return;
     try {
-        InjectedValues::healthStore().get()->setAuthorizationStatus(
+        store_->setAuthorizationStatus(
             QuantityType::all()[static_cast<std::size_t>(row)],
             allowed ? HKAuthorizationStatus::sharingAuthorized : HKAuthorizationStatus::sharingDenied);
         reload();

@@ -12,7 +12,11 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+#include <memory>
+
 namespace dv {
+
+class SqliteHealthStore;
 
 // One type on the Access page: what this app may read.
 struct HealthAccessRow {
@@ -36,13 +40,14 @@ public:
 class HealthAccessViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the Health data window")
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY textsChanged)
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY rowsChanged)
 
 public:
-    explicit HealthAccessViewModel(QObject* parent = nullptr);
+    explicit HealthAccessViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent = nullptr);
 
     QString title() const;
     QString explanation() const;
@@ -59,6 +64,7 @@ signals:
     void rowsChanged();
 
 private:
+    std::shared_ptr<SqliteHealthStore> store_;
     QList<HealthAccessRow> rows_;
     QString errorText_;
 };

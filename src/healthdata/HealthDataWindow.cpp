@@ -32,7 +32,8 @@ std::optional<HealthDataWindow::Page> HealthDataWindow::pageNamed(const QString&
     return std::nullopt;
 }
 
-HealthDataWindow::HealthDataWindow(QQmlEngine& engine, QObject* parent) : QObject(parent), engine_(engine) {}
+HealthDataWindow::HealthDataWindow(QQmlEngine& engine, HealthDataServices services, QObject* parent)
+    : QObject(parent), engine_(engine), services_(std::move(services)) {}
 
 HealthDataWindow::~HealthDataWindow() {
     // ~QWindow hides the window after its QQuickWindow part is gone; that is no close by the user.
@@ -51,7 +52,7 @@ bool HealthDataWindow::open(Page page) {
         window_->requestActivate();
         return true;
     }
-    auto* model = new HealthDataWindowModel(static_cast<int>(page));
+    auto* model = new HealthDataWindowModel(static_cast<int>(page), services_);
     QQmlComponent component(&engine_, QUrl(QString::fromLatin1(windowQmlUrl)));
     QObject* object = component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model)}});
     window_ = qobject_cast<QQuickWindow*>(object);

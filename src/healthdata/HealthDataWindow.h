@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "healthdata/HealthDataWindowModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -16,7 +18,6 @@ class QQmlEngine;
 namespace dv {
 
 class Application;
-class HealthDataWindowModel;
 
 // The Health data window: the platform's own window where the user reviews what this app may
 // read, orders the sources of each type and imports exports. One at a time; opening it again
@@ -31,7 +32,7 @@ public:
     // The page named "access", "sources" or "import"; none for any other name.
     static std::optional<Page> pageNamed(const QString& name);
 
-    explicit HealthDataWindow(QQmlEngine& engine, QObject* parent = nullptr);
+    HealthDataWindow(QQmlEngine& engine, HealthDataServices services, QObject* parent = nullptr);
     ~HealthDataWindow() override;
 
     // Opens the window, or raises it, on the page. False when the window could not be made.
@@ -48,6 +49,7 @@ signals:
 
 private:
     QQmlEngine& engine_;
+    HealthDataServices services_;
     QPointer<QQuickWindow> window_;
     QPointer<HealthDataWindowModel> model_;
 };

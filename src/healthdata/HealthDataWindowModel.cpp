@@ -12,9 +12,10 @@
 
 namespace dv {
 
-HealthDataWindowModel::HealthDataWindowModel(int page, QObject* parent)
-    : QObject(parent), access_(new HealthAccessViewModel(this)), sources_(new HealthSourcesViewModel(this)),
-      importer_(new HealthImportViewModel(this)) {
+HealthDataWindowModel::HealthDataWindowModel(int page, const HealthDataServices& services, QObject* parent)
+    : QObject(parent), access_(new HealthAccessViewModel(services.store, this)),
+      sources_(new HealthSourcesViewModel(services.store, services.clock, services.units, this)),
+      importer_(new HealthImportViewModel(services.store, this)) {
     setCurrentPage(page);
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthDataWindowModel::textsChanged);

@@ -13,7 +13,20 @@
 #include <QStringList>
 #include <QtQmlIntegration>
 
+#include <memory>
+
 namespace dv {
+
+class Clock;
+class SqliteHealthStore;
+class UnitObserving;
+
+// What the Health data window's pages read and change.
+struct HealthDataServices {
+    std::shared_ptr<SqliteHealthStore> store;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<UnitObserving> units;
+};
 
 // What the Health data window shows: its title, the page titles, the current page and the
 // three pages' models, which live as long as it does.
@@ -29,7 +42,7 @@ class HealthDataWindowModel : public QObject {
     Q_PROPERTY(dv::HealthImportViewModel* importer READ importer CONSTANT)
 
 public:
-    explicit HealthDataWindowModel(int page, QObject* parent = nullptr);
+    HealthDataWindowModel(int page, const HealthDataServices& services, QObject* parent = nullptr);
 
     QString title() const;
     QStringList pageTitles() const;

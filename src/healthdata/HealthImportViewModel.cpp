@@ -4,7 +4,6 @@
 
 #include "healthdata/HealthImportViewModel.h"
 
-#include "container/InjectedValues.h"
 #include "healthdata/ImportFolderService.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/concurrency/Tasks.h"
@@ -38,7 +37,8 @@ struct HealthImportViewModel::Job {
     std::atomic<bool> cancelled = false;
 };
 
-HealthImportViewModel::HealthImportViewModel(QObject* parent) : QObject(parent) {
+HealthImportViewModel::HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent)
+    : QObject(parent), store_(std::move(store)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthImportViewModel::textsChanged);
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
@@ -143,12 +143,12 @@ void HealthImportViewModel::start(const QUrl& file) {
     }
     job_ = std::make_shared<Job>();
     setState(State::Running, {});
-    detachedTask([job = job_, path, page = QPointer<HealthImportViewModel>(this)] {
+    detachedTask([job = job_, store = store_, path, page = QPointer<HealthImportViewModel>(this)] {
         QElapsedTimer elapsed;
         elapsed.start();
         qint64 lastReport = -reportIntervalMs;
         const ImportResult result = importHealthFile(
-            *InjectedValues::healthStore().get(), path, [&](const ImportProgressReport& progress) {
+            *store, path, [&](const ImportProgressReport& progress) {
                 if (elapsed.elapsed() - lastReport >= reportIntervalMs) {
                     lastReport = elapsed.elapsed();
                     runOnMain([page, progress, ms = lastReport] {

@@ -14,6 +14,7 @@
 
 namespace dv {
 
+class SqliteHealthStore;
 struct ImportResult;
 
 // The Import page: reads an export of any format the importer knows (a file, a zip or a folder)
@@ -23,6 +24,7 @@ struct ImportResult;
 class HealthImportViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the Health data window")
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY textsChanged)
     Q_PROPERTY(QStringList nameFilters READ nameFilters NOTIFY textsChanged)
@@ -45,7 +47,7 @@ public:
     enum class State { Idle, Running, Finished, Failed, Cancelled };
     Q_ENUM(State)
 
-    explicit HealthImportViewModel(QObject* parent = nullptr);
+    explicit HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent = nullptr);
     ~HealthImportViewModel() override;
 
     QString title() const;
@@ -94,6 +96,7 @@ private:
     void report(qint64 bytesRead, qint64 bytesTotal, qint64 records, qint64 elapsedMs);
     void finish(const ImportResult& result, qint64 elapsedMs);
 
+    std::shared_ptr<SqliteHealthStore> store_;
     State state_ = State::Idle;
     QString fileName_;
     double progress_ = 0;

@@ -6,7 +6,6 @@
 
 #include "activity/UnitManager.h"
 #include "charts/StepRecordDisplay.h"
-#include "container/InjectedValues.h"
 #include "healthdata/HealthDataTexts.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/clock/Clock.h"
@@ -23,7 +22,9 @@ constexpr int shownDays = 7;
 
 } // namespace
 
-HealthSourcesViewModel::HealthSourcesViewModel(QObject* parent) : QObject(parent) {
+HealthSourcesViewModel::HealthSourcesViewModel(std::shared_ptr<SqliteHealthStore> store, std::shared_ptr<Clock> clock,
+                                               std::shared_ptr<UnitObserving> units, QObject* parent)
+    : QObject(parent), store_(std::move(store)), clock_(std::move(clock)), units_(std::move(units)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
         emit textsChanged();
         reload();
@@ -92,13 +93,12 @@ QString HealthSourcesViewModel::emptyText() const {
 }
 
 void HealthSourcesViewModel::reload() {
-    const auto store = InjectedValues::healthStore().get();
     sources_.clear();
     dayTotals_.clear();
     errorText_.clear();
     try {
         const DateFormatter date = localizedDateFormatter(QStringLiteral("MMM d, yyyy"));
-        for (const SourceSummary& source : store->sources(type())) {
+        for (const SourceSummary& source : store_->sources(type())) {
             HealthSourceRow row;
             row.name = source.name;
             row.deviceKind = L10n::localizedString(sourceKindKey(source.tier));
@@ -114,11 +114,11 @@ void HealthSourcesViewModel::reload() {
         }
         // The merged totals of the last seven days, oldest first.
         const Calendar calendar = Calendar::current();
-        const QDateTime now = InjectedValues::clock().get()->now();
+        const QDateTime now = clock_->now();
         const QDateTime today = calendar.startOfDay(now);
-        const auto statistics = store->ownerStatistics(type(), today, DateComponents{.day = 1});
+        const auto statistics = store_->ownerStatistics(type(), today, DateComponents{.day = 1});
         const DateFormatter label = localizedDateFormatter(QStringLiteral("EEE, MMM d"));
-        const Unit unit = InjectedValues::unitObserver().get()->currentUnit();
+        const Unit unit = units_->currentUnit();
         const auto failed = statistics->enumerateStatistics(
             calendar.adding(CalendarUnit::Day, 1 - shownDays, today), now, [&](const Statistics& day) {
                 const double total =
@@ -153,7 +153,7 @@ void HealthSourcesViewModel::restoreDefaultOrder() {
 
 void HealthSourcesViewModel::storePriority(const QStringList& names) {
     try {
-        InjectedValues::healthStore().get()->setSourcePriority(type(), names);
+        store_->setSourcePriority(type(), names);
     } catch (const HealthStoreFailure& failure) {
         reload();
         errorText_ = failure.error().message;

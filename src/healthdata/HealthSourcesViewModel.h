@@ -13,7 +13,13 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+#include <memory>
+
 namespace dv {
+
+class Clock;
+class SqliteHealthStore;
+class UnitObserving;
 
 // One source of a type, as the Data sources page lists it.
 struct HealthSourceRow {
@@ -48,6 +54,7 @@ public:
 class HealthSourcesViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("made by the Health data window")
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString explanation READ explanation NOTIFY textsChanged)
     Q_PROPERTY(QString totalsTitle READ totalsTitle NOTIFY textsChanged)
@@ -62,7 +69,9 @@ class HealthSourcesViewModel : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY sourcesChanged)
 
 public:
-    explicit HealthSourcesViewModel(QObject* parent = nullptr);
+    // The totals end at the clock's now and are shown in the observed unit.
+    HealthSourcesViewModel(std::shared_ptr<SqliteHealthStore> store, std::shared_ptr<Clock> clock,
+                           std::shared_ptr<UnitObserving> units, QObject* parent = nullptr);
 
     QString title() const;
     QString explanation() const;
@@ -97,6 +106,9 @@ private:
     QuantityType type() const;
     void storePriority(const QStringList& names);
 
+    std::shared_ptr<SqliteHealthStore> store_;
+    std::shared_ptr<Clock> clock_;
+    std::shared_ptr<UnitObserving> units_;
     int selectedType_ = 0;
     QList<HealthSourceRow> sources_;
     QList<HealthDayTotalRow> dayTotals_;

@@ -24,8 +24,18 @@ QString SettingsItem::listAccessory() const {
 
 QVariantList SettingsSection::itemList() const { return variantList(items); }
 
-VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent)
-    : QObject(parent), builder_(std::move(builder)) {
+HostSettingsServices HostSettingsServices::fromContainer() {
+    return {InjectedValues::navigation().get(), InjectedValues::keyValueStore().get(), InjectedValues::profile().get()};
+}
+
+void HostSettingsServices::open(Screen screen, std::unique_ptr<QObject> viewModel) const {
+    if (const auto navigator = navigation.lock())
+        navigator->push(screen, std::move(viewModel));
+}
+
+VornAppsSettingsCoordinator::VornAppsSettingsCoordinator(AppSectionsBuilder builder, HostSettingsServices services,
+                                                         QObject* parent)
+    : QObject(parent), builder_(std::move(builder)), services_(std::move(services)) {
     // The host's rows name the language and are translated; the app's follow its own rebuilds.
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &VornAppsSettingsCoordinator::refreshSections);
@@ -45,7 +55,7 @@ void VornAppsSettingsCoordinator::refreshSections() {
     sections_.clear();
     for (const HostAppSection& appSection : built)
         sections_.append(appSection.section);
-    sections_.append(hostSettingsSections());
+    sections_.append(hostSettingsSections(services_));
     emit sectionsChanged();
 }
 
@@ -77,9 +87,10 @@ SettingsButton::SettingsButton(AppSectionsBuilder appSectionsBuilder, SettingsPr
       onSettingsPresented_(std::move(onSettingsPresented)) {}
 
 void SettingsButton::press() const {
-    auto coordinator = std::make_unique<VornAppsSettingsCoordinator>(appSectionsBuilder_);
+    const HostSettingsServices services = HostSettingsServices::fromContainer();
+    auto coordinator = std::make_unique<VornAppsSettingsCoordinator>(appSectionsBuilder_, services);
     const QPointer<VornAppsSettingsCoordinator> presented = coordinator.get();
-    InjectedValues::navigation().get()->push(Screen::settingsView, std::move(coordinator));
+    services.open(Screen::settingsView, std::move(coordinator));
     if (presented && onSettingsPresented_)
         onSettingsPresented_(*presented);
 }

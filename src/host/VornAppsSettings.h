@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "ui/ScreenNavigation.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,8 +13,12 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 #include <functional>
+#include <memory>
 
 namespace dv {
+
+class KeyValueStore;
+class Profile;
 
 // One row of the settings screen.
 struct SettingsItem {
@@ -70,6 +76,22 @@ struct HostAppSection {
 
 using AppSectionsBuilder = std::function<QList<HostAppSection>()>;
 
+// What the host's own settings screens use: the navigation they open on, the store of the
+// language choice and the profile the About screen names.
+struct HostSettingsServices {
+    // Weak: the navigation holds the screens that hold these services.
+    std::weak_ptr<ScreenNavigating> navigation;
+    std::shared_ptr<KeyValueStore> defaults;
+    std::shared_ptr<Profile> profile;
+
+    // Opens the screen on the navigation while the navigation exists.
+    void open(Screen screen, std::unique_ptr<QObject> viewModel) const;
+
+    // The container's members. The app hands the settings button only its sections, so the
+    // button takes the host's services from there.
+    static HostSettingsServices fromContainer();
+};
+
 // The settings screen's model: the app's sections as its builder last made them, then the host's
 // own (Language, About). The app keeps a
 // hold of it while the screen is open to have the sections rebuilt when their state changes.
@@ -80,7 +102,7 @@ class VornAppsSettingsCoordinator : public QObject {
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
 
 public:
-    explicit VornAppsSettingsCoordinator(AppSectionsBuilder builder, QObject* parent = nullptr);
+    VornAppsSettingsCoordinator(AppSectionsBuilder builder, HostSettingsServices services, QObject* parent = nullptr);
 
     QList<SettingsSection> sections() const { return sections_; }
     QVariantList sectionList() const;
@@ -98,6 +120,7 @@ private:
     const SettingsItem* item(const QString& id) const;
 
     AppSectionsBuilder builder_;
+    HostSettingsServices services_;
     QList<SettingsSection> sections_;
 };
 

@@ -6,8 +6,7 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
-#include "container/InjectedValues.h"
-#include "health/HealthKitManager.h"
+#include "health/HealthKitRoles.h"
 #include "platform/clock/Clock.h"
 #include "ui/LocalizationManager.h"
 
@@ -52,12 +51,12 @@ std::optional<QDateTime> firstYearWithSteps(const HealthKitFetchable& manager, c
 
 } // namespace
 
-InsightSettings InsightSettings::current() {
+InsightSettings InsightSettings::current(const InsightSources& sources) {
     InsightSettings settings;
-    settings.now = InjectedValues::clock().get()->now();
-    settings.goal = dailySteps(InjectedValues::goalObserver().get()->currentGoal());
-    settings.unit = InjectedValues::unitObserver().get()->currentUnit();
-    settings.readingEnabled = InjectedValues::healthKitManager().get()->isAppleHealthReadingEnabled();
+    settings.now = sources.clock->now();
+    settings.goal = dailySteps(sources.goals->currentGoal());
+    settings.unit = sources.units->currentUnit();
+    settings.readingEnabled = sources.permission->isAppleHealthReadingEnabled();
     // Qt counts Monday as 1 and Sunday as 7; the calendar counts Sunday as 1.
     const QLocale locale(LocalizationManager::shared().languageCode());
     settings.firstDayOfWeek = static_cast<int>(locale.firstDayOfWeek()) % 7 + 1;

@@ -7,9 +7,24 @@
 #include "activity/Unit.h"
 #include "insights/InsightFigures.h"
 
+#include <memory>
+
 namespace dv {
 
+class Clock;
+class GoalObserving;
 class HealthKitFetchable;
+class HealthKitPermissioning;
+class UnitObserving;
+
+// Where the insights read their settings and the daily totals.
+struct InsightSources {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<GoalObserving> goals;
+    std::shared_ptr<UnitObserving> units;
+    std::shared_ptr<HealthKitPermissioning> permission;  // the reading switch
+    std::shared_ptr<HealthKitFetchable> health;
+};
 
 // What the insights read: the user's goal, unit, week start and now, fixed on the caller's thread.
 struct InsightSettings {
@@ -20,7 +35,7 @@ struct InsightSettings {
     bool readingEnabled = true;  // "Sync health data"
 
     // The current goal, unit, switch, clock and the app language's first day of the week. Main thread.
-    static InsightSettings current();
+    static InsightSettings current(const InsightSources& sources);
 };
 
 // Reads the daily totals the insights need through the health-kit manager, under the reading

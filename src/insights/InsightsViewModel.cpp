@@ -6,9 +6,7 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
-#include "container/InjectedValues.h"
-#include "health/HealthKitManager.h"
-#include "insights/InsightsLoader.h"
+#include "health/HealthKitRoles.h"
 #include "platform/concurrency/Tasks.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
@@ -18,15 +16,16 @@
 
 namespace dv {
 
-InsightsViewModel::InsightsViewModel(QObject* parent) : QObject(parent) {
+InsightsViewModel::InsightsViewModel(InsightSources sources, QObject* parent)
+    : QObject(parent), sources_(std::move(sources)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
         emit textsChanged();
         reload(); // the week may start on another day in the new language
     });
     // Each publisher replays its current value first; the first load comes from there.
-    goalSubscription_ = InjectedValues::goalObserver().get()->goalPublisher().sink(
+    goalSubscription_ = sources_.goals->goalPublisher().sink(
         [this](Goal) { reload(); }, SinkOptions{.context = this, .receiveOnMain = true, .dropFirst = true});
-    unitSubscription_ = InjectedValues::unitObserver().get()->unitPublisher().sink(
+    unitSubscription_ = sources_.units->unitPublisher().sink(
         [this](Unit) { reload(); }, SinkOptions{.context = this, .receiveOnMain = true, .dropFirst = true});
     reload();
 }
@@ -63,10 +62,10 @@ QVariantList InsightsViewModel::bars() const {
 }
 
 void InsightsViewModel::reload() {
-    const InsightSettings settings = InsightSettings::current();
+    const InsightSettings settings = InsightSettings::current(sources_);
     const int generation = ++generation_;
     detachedTask([settings, generation, model = QPointer<InsightsViewModel>(this),
-                  manager = InjectedValues::healthKitManager().get()] {
+                  manager = sources_.health] {
         InsightFigures figures = loadInsights(*manager, settings);
         runOnMain([model, generation, figures = std::move(figures), unit = settings.unit] {
             if (!model || generation != model->generation_)

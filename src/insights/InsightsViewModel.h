@@ -7,6 +7,7 @@
 #include "activity/Unit.h"
 #include "insights/InsightAnswers.h"
 #include "insights/InsightFigures.h"
+#include "insights/InsightsLoader.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -25,6 +26,7 @@ namespace dv {
 class InsightsViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("opened by the AI feature")
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString privacyNote READ privacyNote NOTIFY textsChanged)
     Q_PROPERTY(QStringList questions READ questions NOTIFY textsChanged)
@@ -38,7 +40,7 @@ class InsightsViewModel : public QObject {
     Q_PROPERTY(QString comparisonName READ comparisonName NOTIFY answerChanged)
 
 public:
-    explicit InsightsViewModel(QObject* parent = nullptr);
+    explicit InsightsViewModel(InsightSources sources, QObject* parent = nullptr);
 
     QString title() const;
     QString privacyNote() const;
@@ -64,6 +66,7 @@ signals:
 private:
     void rebuildAnswer();
 
+    InsightSources sources_;
     InsightQuestion question_ = InsightQuestion::week;
     std::optional<InsightFigures> figures_;
     Unit unit_ = Unit::cm;

@@ -4,14 +4,16 @@
 
 #include "insights/VornAIFeature.h"
 
-#include "container/InjectedValues.h"
 #include "insights/InsightsViewModel.h"
 #include "ui/ScreenNavigation.h"
 
 namespace dv {
 
+VornAIFeature::VornAIFeature(std::shared_ptr<ScreenNavigating> navigation, InsightSources sources)
+    : navigation_(std::move(navigation)), sources_(std::move(sources)) {}
+
 void VornAIFeature::openAIFeature() {
-    InjectedValues::navigation().get()->push(Screen::insightsSheet, std::make_unique<InsightsViewModel>());
+    navigation_->push(Screen::insightsSheet, std::make_unique<InsightsViewModel>(sources_));
 }
 
 } // namespace dv

@@ -4,7 +4,13 @@
 
 #pragma once
 
+#include "insights/InsightsLoader.h"
+
+#include <memory>
+
 namespace dv {
+
+class ScreenNavigating;
 
 // The host's AI feature, as the AI button opens it.
 class AIFeatureOpening {
@@ -16,7 +22,12 @@ public:
 // Opens the insights sheet on the window's navigation stack.
 class VornAIFeature final : public AIFeatureOpening {
 public:
+    VornAIFeature(std::shared_ptr<ScreenNavigating> navigation, InsightSources sources);
     void openAIFeature() override;
+
+private:
+    std::shared_ptr<ScreenNavigating> navigation_;
+    InsightSources sources_;  // handed to each sheet it opens
 };
 
 } // namespace dv

@@ -73,7 +73,7 @@ TEST(HealthDataAccess, ASwitchTurnedOffHidesTheTypeAtOnceAndThePermissionStateFo
     QWindow appWindow;
     ASSERT_TRUE(focus(appWindow));
 
-    HealthAccessViewModel access;
+    HealthAccessViewModel access{InjectedValues::healthStore().get()};
     ASSERT_EQ(access.rows().size(), 3);
     EXPECT_EQ(access.rows().at(0).title, "Steps");
     EXPECT_EQ(access.rows().at(1).title, "Walking + Running Distance");
@@ -115,7 +115,8 @@ TEST(HealthDataSources, ReorderingAPhoneAndAWatchThatOverlapChangesTheMergedTota
         stepSample("Anna's Phone", "iPhone", "2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 800),
         stepSample("Anna's Phone", "iPhone", "2024-03-15T09:30:00Z", "2024-03-15T10:00:00Z", 300),
     });
-    HealthSourcesViewModel sources;
+    HealthSourcesViewModel sources{InjectedValues::healthStore().get(), InjectedValues::clock().get(),
+                                   InjectedValues::unitObserver().get()};
     EXPECT_THAT(sourceNames(sources), ElementsAre("Anna's Watch", "Anna's Phone")) << "watches come before phones";
     EXPECT_EQ(sources.sources().at(0).deviceKind, "Watch");
     EXPECT_EQ(sources.sources().at(1).deviceKind, "Phone");
@@ -168,7 +169,7 @@ TEST(HealthDataImport, SumsUpWhatItAddedAndWhatWasAlreadyThere) {
     HealthFixture health;
     QTemporaryDir dir;
     const QString path = writeCsv(dir, "steps.csv", 3);
-    HealthImportViewModel page;
+    HealthImportViewModel page{InjectedValues::healthStore().get()};
     page.start(QUrl::fromLocalFile(path));
     ASSERT_TRUE(finished(page));
     EXPECT_EQ(page.state(), HealthImportViewModel::State::Finished);
@@ -186,7 +187,7 @@ TEST(HealthDataImport, SumsUpWhatItAddedAndWhatWasAlreadyThere) {
 TEST(HealthDataImport, ShowsHowFarAndHowFastWhileItRuns) {
     HealthFixture health;
     QTemporaryDir dir;
-    HealthImportViewModel page;
+    HealthImportViewModel page{InjectedValues::healthStore().get()};
     page.start(QUrl::fromLocalFile(writeCsv(dir, "large.csv", 100000)));
     ASSERT_TRUE(waitUntil([&] { return !page.progressText().isEmpty(); }, std::chrono::seconds(60)));
     EXPECT_THAT(page.progressText().toStdString(), ::testing::MatchesRegex("[0-9 ]+ records · [0-9 ]+ records/s"));
@@ -199,7 +200,7 @@ TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {
     HealthFixture health;
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 500);
     QTemporaryDir dir;
-    HealthImportViewModel page;
+    HealthImportViewModel page{InjectedValues::healthStore().get()};
 
     // About 5 MB: the import reads it in many chunks and stops at the next one.
     page.start(QUrl::fromLocalFile(writeCsv(dir, "large.csv", 100000)));
@@ -225,7 +226,7 @@ TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {
 TEST(HealthDataImport, AWatchedFolderImportsWhatAppearsAndPostsOneNotificationAFile) {
     HealthFixture health;
     QTemporaryDir dir;
-    HealthImportViewModel page;
+    HealthImportViewModel page{InjectedValues::healthStore().get()};
     page.watchFolder(QUrl::fromLocalFile(dir.path()));
     EXPECT_EQ(page.watchedFolder(), QDir(dir.path()).absolutePath());
     writeCsv(dir, "steps.csv", 3);

@@ -8,6 +8,7 @@
 #include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
 
+#include "app/CompositionRoot.h"
 #include "healthdata/HealthAccessViewModel.h"
 #include "healthdata/HealthDataWindow.h"
 #include "healthdata/HealthDataWindowModel.h"
@@ -135,7 +136,7 @@ protected:
     HealthFixture health;
     QQmlEngine engine;
     Warnings warnings{engine};
-    HealthDataWindow controller{engine};
+    HealthDataWindow controller{engine, healthDataServices()};
 };
 
 TEST_F(HealthDataWindowTest, SettingsAndHealthUrlsOpenTheWindowOnItsPages) {
@@ -160,7 +161,7 @@ TEST_F(HealthDataWindowTest, SettingsAndHealthUrlsOpenTheWindowOnItsPages) {
 TEST(HealthDataWindowLifetimeTest, GoingWithAnOpenWindowIsNoClose) {
     HealthFixture health;
     QQmlEngine engine;
-    auto controller = std::make_unique<HealthDataWindow>(engine);
+    auto controller = std::make_unique<HealthDataWindow>(engine, healthDataServices());
     ASSERT_TRUE(controller->open(HealthDataWindow::Page::access));
     QSignalSpy closes(controller.get(), &HealthDataWindow::closed);
     controller.reset();

@@ -20,6 +20,9 @@
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenNavigation.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -46,7 +49,7 @@ protected:
 
 TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStored) {
     EXPECT_THAT(LocalizationManager::shippedLanguages(), ElementsAre("en", "ar", "de", "fr", "he"));
-    const auto language = makeLanguageChoiceViewModel();
+    const auto language = makeLanguageChoiceViewModel(InjectedValues::keyValueStore().get());
     EXPECT_EQ(language->title(), "Language");
     EXPECT_THAT(titles(*language), ElementsAre("System *", "English", "العربية", "Deutsch", "Français", "עברית"));
 
@@ -58,12 +61,12 @@ TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStor
 
     // A new run starts in the stored language.
     LocalizationManager::shared().setLanguage(QStringLiteral("en"));
-    LanguageSettings::applyStoredLanguage();
+    LanguageSettings::applyStoredLanguage(*InjectedValues::keyValueStore().get());
     EXPECT_EQ(LocalizationManager::shared().languageCode(), "de");
 
     // A language asked for on the command line outranks the stored one until the user chooses.
     LocalizationManager::shared().overrideLanguage(QStringLiteral("fr"));
-    LanguageSettings::applyStoredLanguage();
+    LanguageSettings::applyStoredLanguage(*InjectedValues::keyValueStore().get());
     EXPECT_EQ(LocalizationManager::shared().languageCode(), "fr");
     language->choose(1);
     EXPECT_EQ(LocalizationManager::shared().languageCode(), "en");
@@ -75,7 +78,7 @@ TEST_F(HostSettingsTest, LanguagesAreNamedInThemselvesAndAChoiceIsAppliedAndStor
 
     // A stored language that is not shipped counts as the system's.
     InjectedValues::userDefaults().get()->set(LanguageSettings::storedKey, QStringLiteral("xx"));
-    EXPECT_EQ(LanguageSettings::storedLanguage(), "");
+    EXPECT_EQ(LanguageSettings::storedLanguage(*InjectedValues::keyValueStore().get()), "");
 }
 
 TEST_F(HostSettingsTest, AppearanceChoicesAreAppliedStoredForTheNextRunAndTranslatedApartFromTheGoal) {
@@ -106,7 +109,7 @@ TEST_F(HostSettingsTest, AppearanceChoicesAreAppliedStoredForTheNextRunAndTransl
 }
 
 TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
-    VornAppsSettingsCoordinator frame([] { return QList<HostAppSection>{}; });
+    VornAppsSettingsCoordinator frame([] { return QList<HostAppSection>{}; }, HostSettingsServices::fromContainer());
     ASSERT_EQ(frame.sections().size(), 2);
     const QList<SettingsItem> preferences = frame.sections().at(0).items;
     ASSERT_EQ(preferences.size(), 2);
@@ -133,8 +136,23 @@ TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
     EXPECT_EQ(navigator->topScreen(), Screen::aboutView);
 }
 
+TEST_F(HostSettingsTest, OpenSettingsScreensGoWithTheNavigationThatHoldsThem) {
+    auto navigator = std::make_shared<ScreenNavigator>(nullptr);
+    HostSettingsServices services = HostSettingsServices::fromContainer();
+    services.navigation = navigator;
+    auto opened = std::make_unique<VornAppsSettingsCoordinator>([] { return QList<HostAppSection>{}; }, services);
+    const QPointer<VornAppsSettingsCoordinator> frame = opened.get();
+    services.open(Screen::settingsView, std::move(opened));
+    frame->tapItem(frame->sections().at(0).items.at(0).id);
+    ASSERT_EQ(navigator->depth(), 2);
+
+    navigator.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the stack deletes its models later
+    EXPECT_TRUE(frame.isNull()) << "the screens hold no strong reference back to the navigation";
+}
+
 TEST_F(HostSettingsTest, AboutShowsTheVersionTheProfileAndTheBundledLicences) {
-    AboutViewModel about;
+    AboutViewModel about(InjectedValues::profile().get()->directory());
     ASSERT_EQ(about.rows().size(), 2);
     EXPECT_EQ(about.rows().at(0).title, "Version");
     EXPECT_THAT(about.rows().at(0).value.toStdString(), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));

@@ -9,6 +9,7 @@
 #include "support/ScreenHarness.h"
 
 #include "activity/GoalManager.h"
+#include "app/CompositionRoot.h"
 #include "home/HomeViewModel.h"
 #include "onboarding/ScreenServices.h"
 #include "insights/InsightsViewModel.h"
@@ -85,7 +86,7 @@ TEST(InsightsSheet, QuestionsAreReachedByKeyboardAndScreenReader) {
         for (const QQmlError& warning : list)
             warnings << warning.toString();
     });
-    InsightsViewModel model;
+    InsightsViewModel model{insightSources()};
     ASSERT_TRUE(waitUntil([&] { return !model.loading(); }));
     QQuickWindow window;
     window.resize(390, 844);

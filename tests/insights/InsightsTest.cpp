@@ -10,6 +10,7 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
+#include "app/CompositionRoot.h"
 #include "container/InjectedValues.h"
 #include "insights/InsightAnswers.h"
 #include "insights/InsightsLoader.h"
@@ -67,7 +68,7 @@ protected:
 using InsightsCommand = Insights;
 
 InsightFigures load(HealthFixture& health) {
-    return loadInsights(health.manager(), InsightSettings::current());
+    return loadInsights(health.manager(), InsightSettings::current(insightSources()));
 }
 
 QString day(const std::optional<DayFigure>& figure) {
@@ -257,7 +258,7 @@ TEST_F(Insights, ThisWeekAgainstTheSameDaysOfLastWeekFollowsTheUnitAndTheLanguag
     EXPECT_EQ(answer.chart.comparisonName, "Last week");
 
     InjectedValues::unitManager().get()->setUnit(Unit::inch);
-    const InsightSettings imperial = InsightSettings::current();
+    const InsightSettings imperial = InsightSettings::current(insightSources());
     EXPECT_EQ(insightAnswer(loadInsights(health.manager(), imperial), imperial.unit, InsightQuestion::week)
                   .facts.at(0)
                   .value,

@@ -48,7 +48,7 @@ TEST(SettingsFrameTest, SectionsAreOrderedByPositionAndRebuiltOnRefresh) {
     VornAppsSettingsCoordinator frame([&builds] {
         ++builds;
         return QList<HostAppSection>{sectionAt(3, "app"), sectionAt(1, "account"), sectionAt(3, "app 2")};
-    });
+    }, HostSettingsServices::fromContainer());
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(headers(frame), (QStringList{"account", "app", "app 2", "", ""}))
         << "the host's own sections follow the app's";
@@ -101,7 +101,7 @@ TEST(SettingsFrameTest, RowActionsAreFoundByTheIdOfTheCurrentBuild) {
                       [&](bool isOn) { calls.append(isOn ? "on" : "off"); }),
         };
         return QList<HostAppSection>{appSection};
-    });
+    }, HostSettingsServices::fromContainer());
     frame = &owner;
 
     owner.tapItem("tap1-id");

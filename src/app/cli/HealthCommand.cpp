@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/AppWindow.h"
+#include "app/CompositionRoot.h"
 #include "app/cli/Commands.h"
 #include "healthdata/HealthDataWindow.h"
 #include "ui/Fonts.h"
@@ -21,7 +22,7 @@ int runHealthCommand(CommandContext& context) {
     Fonts::registerBundledFonts();
     Fonts::followDesktopTextSize();
     QQmlApplicationEngine engine;
-    HealthDataWindow window(engine);
+    HealthDataWindow window(engine, healthDataServices());
     if (!window.open(*page)) {
         context.err << "dorez-vorn health: the Health data window could not be opened\n";
         return 1;

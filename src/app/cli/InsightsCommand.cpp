@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CompositionRoot.h"
 #include "app/cli/Commands.h"
 #include "app/cli/HomeReport.h"
 #include "app/cli/OrderedJson.h"
-#include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "insights/InsightAnswers.h"
 #include "insights/InsightsLoader.h"
@@ -101,8 +101,9 @@ int runInsightsCommand(CommandContext& context) {
     const QStringList& args = context.arguments;
     if (!(args.isEmpty() || args == QStringList{QStringLiteral("--json")}))
         throw UsageError{QStringLiteral("usage: insights [--json]")};
-    const InsightSettings settings = InsightSettings::current();
-    const InsightFigures figures = loadInsights(*InjectedValues::healthKitManager().get(), settings);
+    const InsightSources sources = insightSources();
+    const InsightSettings settings = InsightSettings::current(sources);
+    const InsightFigures figures = loadInsights(*sources.health, settings);
     const QList<InsightAnswer> answers = insightAnswers(figures, settings.unit);
     if (!args.isEmpty()) {
         OrderedJson list = OrderedJson::array();

@@ -4,8 +4,6 @@
 
 #include "host/hostsettings/AboutViewModel.h"
 
-#include "container/InjectedValues.h"
-#include "platform/profile/Profile.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
 #include "ui/VariantList.h"
@@ -15,7 +13,8 @@
 
 namespace dv {
 
-AboutViewModel::AboutViewModel(QObject* parent) : QObject(parent) {
+AboutViewModel::AboutViewModel(QString profileDirectory, QObject* parent)
+    : QObject(parent), profileDirectory_(std::move(profileDirectory)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &AboutViewModel::textsChanged);
 }
@@ -28,7 +27,7 @@ QList<AboutRow> AboutViewModel::rows() const {
     return {
         {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Version")), QStringLiteral(DOREZVORN_VERSION)},
         {L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Profile folder")),
-         QDir::toNativeSeparators(InjectedValues::profile().get()->directory())},
+         QDir::toNativeSeparators(profileDirectory_)},
     };
 }
 

@@ -37,7 +37,8 @@ class AboutViewModel : public QObject {
     Q_PROPERTY(QString fontLicenceText READ fontLicenceText CONSTANT)
 
 public:
-    explicit AboutViewModel(QObject* parent = nullptr);
+    // The profile folder is the one the About screen names.
+    explicit AboutViewModel(QString profileDirectory, QObject* parent = nullptr);
 
     QString title() const;
     QList<AboutRow> rows() const;
@@ -50,6 +51,9 @@ public:
 
 signals:
     void textsChanged();
+
+private:
+    QString profileDirectory_;
 };
 
 } // namespace dv

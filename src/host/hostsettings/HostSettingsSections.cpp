@@ -4,11 +4,12 @@
 
 #include "host/hostsettings/HostSettingsSections.h"
 
-#include "container/InjectedValues.h"
 #include "host/hostsettings/AboutViewModel.h"
 #include "host/hostsettings/HostChoiceViewModel.h"
 #include "host/hostsettings/LanguageSettings.h"
+#include "platform/defaults/KeyValueStore.h"
 #include "platform/identity/NewIdentifier.h"
+#include "platform/profile/Profile.h"
 #include "ui/AppThemeManager.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
@@ -53,11 +54,11 @@ SettingsItem navigationRow(const QString& title, const QString& subtitle, std::f
 
 } // namespace
 
-std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel() {
+std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel(std::shared_ptr<KeyValueStore> defaults) {
     return std::make_unique<HostChoiceViewModel>(HostChoiceViewModel::Source{
         [] { return L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Language")); },
-        [] {
-            const QString stored = LanguageSettings::storedLanguage();
+        [defaults] {
+            const QString stored = LanguageSettings::storedLanguage(*defaults);
             QList<HostChoice> choices;
             for (const QString& code : languageChoices()) {
                 HostChoice choice;
@@ -69,7 +70,7 @@ std::unique_ptr<HostChoiceViewModel> makeLanguageChoiceViewModel() {
             }
             return choices;
         },
-        [](int index) { LanguageSettings::choose(languageChoices().value(index)); },
+        [defaults](int index) { LanguageSettings::choose(*defaults, languageChoices().value(index)); },
     });
 }
 
@@ -91,30 +92,26 @@ std::unique_ptr<HostChoiceViewModel> makeAppearanceChoiceViewModel() {
     });
 }
 
-QList<SettingsSection> hostSettingsSections() {
+QList<SettingsSection> hostSettingsSections(const HostSettingsServices& services) {
     // Each row names its screen, so the sections need no header of their own.
-    const QString stored = LanguageSettings::storedLanguage();
+    const QString stored = LanguageSettings::storedLanguage(*services.defaults);
     SettingsSection preferences;
     preferences.items = {
         navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Language")),
                       stored.isEmpty() ? L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "System"))
                                        : LanguageSettings::nativeName(stored),
-                      [] {
-                          InjectedValues::navigation().get()->push(Screen::hostChoiceView,
-                                                                   makeLanguageChoiceViewModel());
+                      [services] {
+                          services.open(Screen::hostChoiceView, makeLanguageChoiceViewModel(services.defaults));
                       }),
         navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "Appearance")),
                       appearanceTitle(AppThemeManager::shared().appearance()),
-                      [] {
-                          InjectedValues::navigation().get()->push(Screen::hostChoiceView,
-                                                                   makeAppearanceChoiceViewModel());
-                      }),
+                      [services] { services.open(Screen::hostChoiceView, makeAppearanceChoiceViewModel()); }),
     };
     SettingsSection about;
     about.items = {navigationRow(L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "About Dorez Vorn")),
-                                 QStringLiteral(DOREZVORN_VERSION), [] {
-                                     InjectedValues::navigation().get()->push(
-                                         Screen::aboutView, std::make_unique<AboutViewModel>());
+                                 QStringLiteral(DOREZVORN_VERSION), [services] {
+                                     services.open(Screen::aboutView,
+                                                   std::make_unique<AboutViewModel>(services.profile->directory()));
                                  })};
     return {preferences, about};
 }

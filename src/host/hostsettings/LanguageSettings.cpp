@@ -4,8 +4,7 @@
 
 #include "host/hostsettings/LanguageSettings.h"
 
-#include "activity/UserDefaults.h"
-#include "container/InjectedValues.h"
+#include "platform/defaults/KeyValueStore.h"
 #include "ui/LocalizationManager.h"
 
 #include <QLocale>
@@ -21,29 +20,28 @@ QString systemLanguage() { return QLocale::system().name().section(QLatin1Char('
 
 } // namespace
 
-QString storedLanguage() {
-    const QString code = InjectedValues::userDefaults().get()->string(storedKey).value_or(QString());
+QString storedLanguage(const KeyValueStore& defaults) {
+    const QString code = defaults.string(storedKey).value_or(QString());
     return LocalizationManager::shippedLanguages().contains(code) ? code : QString();
 }
 
-void choose(const QString& code) {
-    const auto defaults = InjectedValues::userDefaults().get();
+void choose(KeyValueStore& defaults, const QString& code) {
     if (code.isEmpty() || !LocalizationManager::shippedLanguages().contains(code))
-        defaults->remove(storedKey);
+        defaults.remove(storedKey);
     else
-        defaults->set(storedKey, code);
+        defaults.set(storedKey, code);
     // The user's own choice ends a language asked for on the command line.
     LocalizationManager::shared().clearLanguageOverride();
-    applyStoredLanguage();
+    applyStoredLanguage(defaults);
 }
 
-void applyStoredLanguage() {
+void applyStoredLanguage(const KeyValueStore& defaults) {
     LocalizationManager& localization = LocalizationManager::shared();
     if (!localization.languageOverride().isEmpty()) {
         localization.setLanguage(localization.languageOverride());
         return;
     }
-    const QString code = storedLanguage();
+    const QString code = storedLanguage(defaults);
     localization.setLanguage(code.isEmpty() ? systemLanguage() : code);
 }
 
