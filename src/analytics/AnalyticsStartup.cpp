@@ -6,7 +6,6 @@
 
 #include "analytics/FirebaseAnalyticsReporter.h"
 #include "analytics/VornDatabase.h"
-#include "analytics/VornInjectedValues.h"
 #include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/concurrency/Tasks.h"
@@ -17,10 +16,10 @@ QFuture<void> configureAnalyticsAtStartup() {
     const auto client = InjectedValues::analyticsClient().get();
     client->configure();
     client->setLoggerLevel(AnalyticsLoggerLevel::error);
-    VornInjected::Values::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>());
+    InjectedValues::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>());
     return detachedTask([client] {
-        auto& database = VornDatabase::shared();
-        const auto profile = database.getCurrentUserProfile([&database] { return database.userIdFromJWT(); });
+        const auto database = VornDatabase::shared();
+        const auto profile = database->getCurrentUserProfile([&database] { return database->userIdFromJWT(); });
         if (profile)
             client->setAnalyticsCollectionEnabled(profile->analyticsCollectionEnabled.value_or(true));
     });

@@ -8,14 +8,20 @@
 #include "activity/UnitManager.h"
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsService.h"
+#include "analytics/FirebaseAnalyticsAdapterReporting.h"
+#include "analytics/VornAnalyticsProxy.h"
+#include "analytics/VornDatabase.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "app/GlobalConstants.h"
 #include "app/VORNManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "health/HealthKitRoles.h"
+#include "healthdata/ImportFolderService.h"
 #include "host/Bundle.h"
 #include "host/HapticFeedback.h"
+#include "host/OnboardingContainerViewController.h"
 #include "host/VornOneDeepLinkManager.h"
 #include "host/VornUserManager.h"
 #include "insights/VornAIFeature.h"
@@ -27,9 +33,36 @@
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/notifications/FreedesktopNotificationCenter.h"
 #include "platform/profile/Profile.h"
+#include "ui/AppThemeManager.h"
+#include "ui/LocalizationManager.h"
 #include "ui/ScreenNavigation.h"
 
 namespace dv {
+
+namespace {
+
+// The objects QML and the host reach by their shared instance: made here like every other member,
+// so a test's reset forgets them too.
+void provideAppWideObjects() {
+    InjectedValues::appThemeManager().provide(
+        [] { return std::make_shared<AppThemeManager>(InjectedValues::keyValueStore().get()); });
+    InjectedValues::localizationManager().provide([] { return std::make_shared<LocalizationManager>(); });
+    InjectedValues::systemHelper().provide([] { return std::make_shared<SystemHelper>(); });
+    InjectedValues::vornDatabase().provide([] { return std::make_shared<VornDatabase>(); });
+    InjectedValues::importFolderService().provide([] { return std::make_shared<ImportFolderService>(); });
+    InjectedValues::onboardingContainer().provide([] {
+        return std::make_shared<OnboardingContainerViewController>(*InjectedValues::localizationManager().get());
+    });
+    InjectedValues::analyticsService().provide([] {
+        return std::make_shared<AnalyticsService>(std::make_shared<VornAnalytics::VornAnalyticsProxy>(
+            std::vector{VornAnalytics::AnalyticsTracker::firebase}));
+    });
+    // Start-up sets the reporter.
+    InjectedValues::firebaseAnalyticsReporting().provide(
+        [] { return std::shared_ptr<FirebaseAnalyticsAdapterReporting>(); });
+}
+
+} // namespace
 
 void fillInjectedValues() {
     InjectedValues::profile().provide([] { return std::make_shared<Profile>(Profile::defaultDirectory()); });
@@ -61,7 +94,7 @@ void fillInjectedValues() {
             AnalyticsUploadSettings::load(folder->filePath(analyticsSettingsFileName)),
             InjectedValues::clock().get());
     });
-    InjectedValues::analytics().provide([] { return AnalyticsService::shared(); });
+    InjectedValues::analytics().provide([] { return InjectedValues::analyticsService().get(); });
     InjectedValues::notificationCenter().provide([] {
         return std::make_shared<FreedesktopNotificationCenter>(QDBusConnection::sessionBus(),
                                                                Constants::displayName());
@@ -90,6 +123,7 @@ void fillInjectedValues() {
     InjectedValues::navigation().provide([] { return std::make_shared<ScreenNavigator>(nullptr); });
     InjectedValues::hapticFeedback().provide([] { return std::make_shared<HapticFeedback>(); });
     InjectedValues::aiFeature().provide([] { return std::make_shared<VornAIFeature>(); });
+    provideAppWideObjects();
 }
 
 } // namespace dv

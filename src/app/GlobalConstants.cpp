@@ -40,14 +40,10 @@ bool GlobalConstants::isSplitOrSlideOver() {
     return window && window->screen() && window->geometry() != window->screen()->geometry();
 }
 
-SystemHelper& SystemHelper::shared() {
-    static auto* helper = new SystemHelper(); // lives for the process
-    return *helper;
-}
-
 SystemHelper* SystemHelper::create(QQmlEngine*, QJSEngine*) {
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
+    SystemHelper* helper = InjectedValues::systemHelper().get().get();
+    QJSEngine::setObjectOwnership(helper, QJSEngine::CppOwnership);
+    return helper;
 }
 
 bool SystemHelper::isTablet() const {

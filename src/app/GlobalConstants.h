@@ -40,15 +40,12 @@ class SystemHelper : public QObject, public SystemHelperProtocol {
     QML_SINGLETON
 
 public:
-    static SystemHelper& shared();
-    // The QML singleton is the shared instance.
+    SystemHelper() = default;
+    // The QML singleton is the registry's helper.
     static SystemHelper* create(QQmlEngine*, QJSEngine*);
 
     // True on a tablet only.
     Q_INVOKABLE bool isTablet() const override;
-
-private:
-    SystemHelper() = default;
 };
 
 } // namespace dv

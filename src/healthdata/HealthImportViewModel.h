@@ -14,6 +14,7 @@
 
 namespace dv {
 
+class ImportFolderService;
 struct ImportResult;
 
 // The Import page: reads an export of any format the importer knows (a file, a zip or a folder)
@@ -100,6 +101,7 @@ private:
     QString progressText_;
     QString resultText_;
     std::shared_ptr<Job> job_;
+    const std::shared_ptr<ImportFolderService> folderService_;
 };
 
 } // namespace dv

@@ -4,6 +4,8 @@
 
 #include "ui/LocalizationManager.h"
 
+#include "container/InjectedValues.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -13,10 +15,7 @@
 
 namespace dv {
 
-LocalizationManager& LocalizationManager::shared() {
-    static auto* manager = new LocalizationManager();  // lives for the process
-    return *manager;
-}
+LocalizationManager& LocalizationManager::shared() { return *InjectedValues::localizationManager().get(); }
 
 LocalizationManager* LocalizationManager::create(QQmlEngine* engine, QJSEngine*) {
     QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);

@@ -27,6 +27,10 @@ class LocalizationManager : public QObject {
     Q_PROPERTY(bool isRightToLeft READ isRightToLeft NOTIFY languageChanged)
 
 public:
+    // Follows the system language until one is chosen.
+    LocalizationManager();
+
+    // The registry's localization manager; valid until the registry is reset.
     static LocalizationManager& shared();
     // The QML singleton is the shared instance.
     static LocalizationManager* create(QQmlEngine*, QJSEngine*);
@@ -49,8 +53,6 @@ signals:
     void languageChanged();
 
 private:
-    LocalizationManager();
-
     QString languageCode_ = QStringLiteral("en");
     QString languageOverride_;
     std::unique_ptr<QTranslator> translator_;

@@ -5,7 +5,6 @@
 #include "analytics/AnalyticsStartup.h"
 #include "analytics/FirebaseAnalyticsReporter.h"
 #include "analytics/VornDatabase.h"
-#include "analytics/VornInjectedValues.h"
 #include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
@@ -22,14 +21,7 @@ namespace {
 // A client that never uploads, whatever the environment says.
 class AnalyticsStartupTest : public ::testing::Test {
 protected:
-    AnalyticsStartupTest() {
-        InjectedValues::analyticsClient().set(client);
-        VornInjected::Values::firebaseAnalyticsReporting().reset();
-    }
-    ~AnalyticsStartupTest() override {
-        VornDatabase::shared().signOut();
-        VornInjected::Values::firebaseAnalyticsReporting().reset();
-    }
+    AnalyticsStartupTest() { InjectedValues::analyticsClient().set(client); }
 
     test::TestProfile profile;
     std::shared_ptr<AnalyticsClient> client = std::make_shared<AnalyticsClient>(
@@ -42,7 +34,7 @@ TEST_F(AnalyticsStartupTest, ConfiguresErrorsOnlyLoggingAndRegistersTheReporter)
     configureAnalyticsAtStartup().waitForFinished();
     EXPECT_EQ(client->loggerLevel(), AnalyticsLoggerLevel::error);
 
-    const auto reporter = VornInjected::Values::firebaseAnalyticsReporting().get();
+    const auto reporter = InjectedValues::firebaseAnalyticsReporting().get();
     ASSERT_TRUE(std::dynamic_pointer_cast<FirebaseAnalyticsReporter>(reporter));
     reporter->logEvent("Host Event/1", {{"Some Key", "v"}});
     reporter->logEvent("Host_Event", {});
@@ -71,9 +63,9 @@ TEST_F(AnalyticsStartupTest, CloudProfileSwitchesCollection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VornDatabase::shared().signOut();
+        VornDatabase::shared()->signOut();
         if (c.profile)
-            VornDatabase::shared().storeCurrentUserProfile(*c.profile);
+            VornDatabase::shared()->storeCurrentUserProfile(*c.profile);
         client->setAnalyticsCollectionEnabled(c.collectingBefore);
         configureAnalyticsAtStartup().waitForFinished();
         EXPECT_EQ(client->isAnalyticsCollectionEnabled(), c.collectingAfter);
