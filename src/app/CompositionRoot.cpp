@@ -37,6 +37,8 @@
 #include "ui/LocalizationManager.h"
 #include "ui/ScreenNavigation.h"
 
+#include <QLocale>
+
 namespace dv {
 
 namespace {
@@ -46,8 +48,11 @@ namespace {
 void provideAppWideObjects() {
     InjectedValues::appThemeManager().provide(
         [] { return std::make_shared<AppThemeManager>(InjectedValues::keyValueStore().get()); });
-    InjectedValues::localizationManager().provide([] { return std::make_shared<LocalizationManager>(); });
-    InjectedValues::systemHelper().provide([] { return std::make_shared<SystemHelper>(); });
+    // Follows the system language until the user or the command line chooses one.
+    InjectedValues::localizationManager().provide(
+        [] { return std::make_shared<LocalizationManager>(QLocale().name().section('_', 0, 0)); });
+    InjectedValues::systemHelper().provide(
+        [] { return std::make_shared<SystemHelper>(InjectedValues::application().get()); });
     InjectedValues::vornDatabase().provide([] { return std::make_shared<VornDatabase>(); });
     InjectedValues::importFolderService().provide([] { return std::make_shared<ImportFolderService>(); });
     InjectedValues::onboardingContainer().provide([] {

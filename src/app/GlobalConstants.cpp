@@ -46,8 +46,10 @@ SystemHelper* SystemHelper::create(QQmlEngine*, QJSEngine*) {
     return helper;
 }
 
+SystemHelper::SystemHelper(std::shared_ptr<const Application> application) : application_(std::move(application)) {}
+
 bool SystemHelper::isTablet() const {
-    return currentIdiom() == UserInterfaceIdiom::pad;
+    return application_->userInterfaceIdiom() == UserInterfaceIdiom::pad;
 }
 
 } // namespace dv

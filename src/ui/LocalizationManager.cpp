@@ -24,10 +24,7 @@ LocalizationManager* LocalizationManager::create(QQmlEngine* engine, QJSEngine*)
     return &shared();
 }
 
-LocalizationManager::LocalizationManager() {
-    // Follows the system language at start-up.
-    setLanguage(QLocale().name().section('_', 0, 0));
-}
+LocalizationManager::LocalizationManager(const QString& language) { setLanguage(language); }
 
 QStringList LocalizationManager::shippedLanguages() {
     QStringList languages{QStringLiteral("en")};

@@ -27,8 +27,9 @@ class LocalizationManager : public QObject {
     Q_PROPERTY(bool isRightToLeft READ isRightToLeft NOTIFY languageChanged)
 
 public:
-    // Follows the system language until one is chosen.
-    LocalizationManager();
+    // Starts in that language (English when none is shipped for it). Not default-constructible,
+    // so QML takes the registry's instance from create() instead of making its own.
+    explicit LocalizationManager(const QString& language);
 
     // The registry's localization manager; valid until the registry is reset.
     static LocalizationManager& shared();
