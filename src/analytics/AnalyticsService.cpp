@@ -124,12 +124,6 @@ QString profilePropertyName(VornUserProfileProperty property) {
     return QString();
 }
 
-std::shared_ptr<AnalyticsService> AnalyticsService::shared() {
-    static const auto service = std::make_shared<AnalyticsService>(
-        std::make_shared<VornAnalytics::VornAnalyticsProxy>(std::vector{VornAnalytics::AnalyticsTracker::firebase}));
-    return service;
-}
-
 AnalyticsService::AnalyticsService(std::shared_ptr<VornAnalytics::VornAnalyticsExtendedProtocol> analytics)
     : analytics_(std::move(analytics)) {}
 

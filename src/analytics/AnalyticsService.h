@@ -19,9 +19,6 @@ QString profilePropertyName(VornUserProfileProperty property);
 // events reach the same proxy. Keeps no state besides the proxy; callable from any thread.
 class AnalyticsService final : public AnalyticsProtocol, public VornUserManagerAnalyticsProtocol {
 public:
-    // Made on first use: a proxy with the firebase tracker once.
-    static std::shared_ptr<AnalyticsService> shared();
-
     explicit AnalyticsService(std::shared_ptr<VornAnalytics::VornAnalyticsExtendedProtocol> analytics);
 
     const std::shared_ptr<VornAnalytics::VornAnalyticsExtendedProtocol>& analytics() const { return analytics_; }

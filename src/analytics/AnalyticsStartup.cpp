@@ -6,7 +6,7 @@
 
 #include "analytics/FirebaseAnalyticsReporter.h"
 #include "analytics/VornDatabase.h"
-#include "analytics/VornInjectedValues.h"
+#include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/concurrency/Tasks.h"
 
@@ -15,10 +15,10 @@ namespace dv {
 QFuture<void> configureAnalyticsAtStartup(std::shared_ptr<AnalyticsClient> client) {
     client->configure();
     client->setLoggerLevel(AnalyticsLoggerLevel::error);
-    VornInjected::Values::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>(client));
+    InjectedValues::firebaseAnalyticsReporting().set(std::make_shared<FirebaseAnalyticsReporter>(client));
     return detachedTask([client] {
-        auto& database = VornDatabase::shared();
-        const auto profile = database.getCurrentUserProfile([&database] { return database.userIdFromJWT(); });
+        const auto database = VornDatabase::shared();
+        const auto profile = database->getCurrentUserProfile([&database] { return database->userIdFromJWT(); });
         if (profile)
             client->setAnalyticsCollectionEnabled(profile->analyticsCollectionEnabled.value_or(true));
     });

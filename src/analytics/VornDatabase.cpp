@@ -4,12 +4,11 @@
 
 #include "analytics/VornDatabase.h"
 
+#include "container/InjectedValues.h"
+
 namespace dv {
 
-VornDatabase& VornDatabase::shared() {
-    static auto* database = new VornDatabase();  // lives for the process
-    return *database;
-}
+std::shared_ptr<VornDatabase> VornDatabase::shared() { return InjectedValues::vornDatabase().get(); }
 
 std::optional<QString> VornDatabase::userIdFromJWT() const {
     std::lock_guard lock(mutex_);

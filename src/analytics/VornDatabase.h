@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -23,7 +24,8 @@ struct VornUserProfile {
 // user. Safe to use from several threads.
 class VornDatabase {
 public:
-    static VornDatabase& shared();
+    // The registry's database.
+    static std::shared_ptr<VornDatabase> shared();
 
     // The signed-in user's id from the session token; none while nobody is signed in.
     std::optional<QString> userIdFromJWT() const;

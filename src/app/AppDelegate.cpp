@@ -54,7 +54,7 @@ void AppDelegate::startHost(const QVariantMap& launchOptions) {
     configuration.supabaseKey = API::configurationValue(Bundle::isSandbox() ? API::supabaseDebugKeyKey : API::supabaseKeyKey);
     configuration.appleAppID = API::configurationValue(API::appIdKey);
     configuration.firebaseAppInstanceID = InjectedValues::analyticsClient().get()->appInstanceID();
-    configuration.analytics = AnalyticsService::shared();
+    configuration.analytics = InjectedValues::analyticsService().get();
     configuration.launchOptions = launchOptions;
     configuration.deepLinkManager = deepLinkManager_;
 

@@ -165,7 +165,7 @@ int runAppWindow(const GlobalOptions& options) {
     healthDataWindow.followRequests(*InjectedValues::application().get());
     // The folder the user chose on the Import page is followed while the app runs.
     if (screenshotPath.isEmpty())
-        ImportFolderService::shared().resume();
+        InjectedValues::importFolderService().get()->resume();
 
     if (!screenshotPath.isEmpty())
         saveScreenshotAndQuit(window, screenshotPath);

@@ -8,15 +8,21 @@
 #include "activity/UnitManager.h"
 #include "activity/UserDefaults.h"
 #include "analytics/AnalyticsService.h"
+#include "analytics/FirebaseAnalyticsAdapterReporting.h"
+#include "analytics/VornAnalyticsProxy.h"
+#include "analytics/VornDatabase.h"
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
+#include "app/GlobalConstants.h"
 #include "app/VORNManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
 #include "health/HealthKitRoles.h"
 #include "healthdata/HealthDataWindowModel.h"
+#include "healthdata/ImportFolderService.h"
 #include "host/Bundle.h"
 #include "host/HapticFeedback.h"
+#include "host/OnboardingContainerViewController.h"
 #include "host/VornOneDeepLinkManager.h"
 #include "host/VornUserManager.h"
 #include "insights/InsightsLoader.h"
@@ -29,9 +35,41 @@
 #include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/notifications/FreedesktopNotificationCenter.h"
 #include "platform/profile/Profile.h"
+#include "ui/AppThemeManager.h"
+#include "ui/LocalizationManager.h"
 #include "ui/ScreenNavigation.h"
 
+#include <QLocale>
+
 namespace dv {
+
+namespace {
+
+// The objects QML and the host reach by their shared instance: made here like every other member,
+// so a test's reset forgets them too.
+void provideAppWideObjects() {
+    InjectedValues::appThemeManager().provide(
+        [] { return std::make_shared<AppThemeManager>(InjectedValues::keyValueStore().get()); });
+    // Follows the system language until the user or the command line chooses one.
+    InjectedValues::localizationManager().provide(
+        [] { return std::make_shared<LocalizationManager>(QLocale().name().section('_', 0, 0)); });
+    InjectedValues::systemHelper().provide(
+        [] { return std::make_shared<SystemHelper>(InjectedValues::application().get()); });
+    InjectedValues::vornDatabase().provide([] { return std::make_shared<VornDatabase>(); });
+    InjectedValues::importFolderService().provide([] { return std::make_shared<ImportFolderService>(); });
+    InjectedValues::onboardingContainer().provide([] {
+        return std::make_shared<OnboardingContainerViewController>(*InjectedValues::localizationManager().get());
+    });
+    InjectedValues::analyticsService().provide([] {
+        return std::make_shared<AnalyticsService>(std::make_shared<VornAnalytics::VornAnalyticsProxy>(
+            std::vector{VornAnalytics::AnalyticsTracker::firebase}));
+    });
+    // Start-up sets the reporter.
+    InjectedValues::firebaseAnalyticsReporting().provide(
+        [] { return std::shared_ptr<FirebaseAnalyticsAdapterReporting>(); });
+}
+
+} // namespace
 
 void fillInjectedValues() {
     InjectedValues::profile().provide([] { return std::make_shared<Profile>(Profile::defaultDirectory()); });
@@ -63,7 +101,7 @@ void fillInjectedValues() {
             AnalyticsUploadSettings::load(folder->filePath(analyticsSettingsFileName)),
             InjectedValues::clock().get());
     });
-    InjectedValues::analytics().provide([] { return AnalyticsService::shared(); });
+    InjectedValues::analytics().provide([] { return InjectedValues::analyticsService().get(); });
     InjectedValues::notificationCenter().provide([] {
         return std::make_shared<FreedesktopNotificationCenter>(QDBusConnection::sessionBus(),
                                                                Constants::displayName());
@@ -100,6 +138,7 @@ void fillInjectedValues() {
     InjectedValues::hapticFeedback().provide([] { return std::make_shared<HapticFeedback>(); });
     InjectedValues::aiFeature().provide(
         [] { return std::make_shared<VornAIFeature>(InjectedValues::navigation().get(), insightSources()); });
+    provideAppWideObjects();
 }
 
 HealthDataServices healthDataServices() {

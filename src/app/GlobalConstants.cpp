@@ -40,18 +40,16 @@ bool GlobalConstants::isSplitOrSlideOver() {
     return window && window->screen() && window->geometry() != window->screen()->geometry();
 }
 
-SystemHelper& SystemHelper::shared() {
-    static auto* helper = new SystemHelper(); // lives for the process
-    return *helper;
+SystemHelper* SystemHelper::create(QQmlEngine*, QJSEngine*) {
+    SystemHelper* helper = InjectedValues::systemHelper().get().get();
+    QJSEngine::setObjectOwnership(helper, QJSEngine::CppOwnership);
+    return helper;
 }
 
-SystemHelper* SystemHelper::create(QQmlEngine*, QJSEngine*) {
-    QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
-    return &shared();
-}
+SystemHelper::SystemHelper(std::shared_ptr<const Application> application) : application_(std::move(application)) {}
 
 bool SystemHelper::isTablet() const {
-    return currentIdiom() == UserInterfaceIdiom::pad;
+    return application_->userInterfaceIdiom() == UserInterfaceIdiom::pad;
 }
 
 } // namespace dv

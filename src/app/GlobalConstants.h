@@ -7,10 +7,14 @@
 #include <QObject>
 #include <QtQmlIntegration>
 
+#include <memory>
+
 class QQmlEngine;
 class QJSEngine;
 
 namespace dv {
+
+class Application;
 
 // Device facts for callers through the object runtime (QML); the app's own code does not read them.
 class GlobalConstants : public QObject {
@@ -40,15 +44,16 @@ class SystemHelper : public QObject, public SystemHelperProtocol {
     QML_SINGLETON
 
 public:
-    static SystemHelper& shared();
-    // The QML singleton is the shared instance.
+    // Asks the application for the device idiom.
+    explicit SystemHelper(std::shared_ptr<const Application> application);
+    // The QML singleton is the registry's helper.
     static SystemHelper* create(QQmlEngine*, QJSEngine*);
 
     // True on a tablet only.
     Q_INVOKABLE bool isTablet() const override;
 
 private:
-    SystemHelper() = default;
+    const std::shared_ptr<const Application> application_;
 };
 
 } // namespace dv

@@ -23,7 +23,7 @@ AnalyticsEvent tabletLayoutEvent(double ratio, bool landscape) {
 }
 
 TrackerViewController::TrackerViewController(QWindow* window)
-    : window_(window), analytics_(InjectedValues::analytics().get()) {
+    : window_(window), analytics_(InjectedValues::analytics().get()), systemHelper_(InjectedValues::systemHelper().get()) {
     settle_.setSingleShot(true);
     settle_.setInterval(settleMs);
     connect(&settle_, &QTimer::timeout, this, &TrackerViewController::reportLayout);
@@ -47,7 +47,7 @@ void TrackerViewController::layoutMayHaveChanged() {
 }
 
 void TrackerViewController::reportLayout() {
-    if (!window_ || !SystemHelper::shared().isTablet())
+    if (!window_ || !systemHelper_->isTablet())
         return;
     const QScreen* screen = window_->screen();
     if (!screen || screen->geometry().width() <= 0)

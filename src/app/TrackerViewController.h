@@ -16,6 +16,7 @@
 namespace dv {
 
 class AnalyticsProtocol;
+class SystemHelperProtocol;
 
 // The layout event for a window ratio (window width ÷ screen width) on a tablet: thirds, half or
 // full width, in landscape or portrait. Half width is "iPad_Landscape_1/2" in either orientation.
@@ -42,6 +43,7 @@ private:
 
     QPointer<QWindow> window_;
     std::shared_ptr<AnalyticsProtocol> analytics_;
+    std::shared_ptr<const SystemHelperProtocol> systemHelper_;
     QTimer settle_;
     QMetaObject::Connection screenGeometry_;
 };

@@ -160,6 +160,46 @@ InjectedMember<AIFeatureOpening>& InjectedValues::aiFeature() {
     return member;
 }
 
+InjectedMember<AppThemeManager>& InjectedValues::appThemeManager() {
+    static auto& member = registered<AppThemeManager>();
+    return member;
+}
+
+InjectedMember<LocalizationManager>& InjectedValues::localizationManager() {
+    static auto& member = registered<LocalizationManager>();
+    return member;
+}
+
+InjectedMember<SystemHelper>& InjectedValues::systemHelper() {
+    static auto& member = registered<SystemHelper>();
+    return member;
+}
+
+InjectedMember<VornDatabase>& InjectedValues::vornDatabase() {
+    static auto& member = registered<VornDatabase>();
+    return member;
+}
+
+InjectedMember<ImportFolderService>& InjectedValues::importFolderService() {
+    static auto& member = registered<ImportFolderService>();
+    return member;
+}
+
+InjectedMember<OnboardingContainerViewController>& InjectedValues::onboardingContainer() {
+    static auto& member = registered<OnboardingContainerViewController>();
+    return member;
+}
+
+InjectedMember<AnalyticsService>& InjectedValues::analyticsService() {
+    static auto& member = registered<AnalyticsService>();
+    return member;
+}
+
+InjectedMember<FirebaseAnalyticsAdapterReporting>& InjectedValues::firebaseAnalyticsReporting() {
+    static auto& member = registered<FirebaseAnalyticsAdapterReporting>();
+    return member;
+}
+
 void InjectedValues::resetAll() {
     std::lock_guard lock(registryMutex);
     for (const auto& reset : resetters())

@@ -34,6 +34,14 @@ class HapticFeedback;
 class AIFeatureOpening;
 class VornUserManager;
 class VORNManager;
+class AppThemeManager;
+class LocalizationManager;
+class SystemHelper;
+class VornDatabase;
+class ImportFolderService;
+class OnboardingContainerViewController;
+class AnalyticsService;
+class FirebaseAnalyticsAdapterReporting;
 
 // The registry of long-lived services, filled by the composition root (app/CompositionRoot.h):
 // it provides each member's factory, and the member is made on its first read and then lives
@@ -61,8 +69,7 @@ struct InjectedValues {
 
     // The analytics client of the profile (outbox, uploads when configured).
     static InjectedMember<AnalyticsClient>& analyticsClient();
-    // The shared AnalyticsService.
-    static InjectedMember<AnalyticsProtocol>& analytics();
+    static InjectedMember<AnalyticsProtocol>& analytics();  // derived: the analyticsService object
     // The desktop's notification centre on the session bus; local and push notifications share it.
     static InjectedMember<UserNotificationCenter>& notificationCenter();
     // State, badge, quick actions and device idiom. First read after the QGuiApplication exists.
@@ -88,6 +95,21 @@ struct InjectedValues {
     static InjectedMember<HapticFeedback>& hapticFeedback();
     // The host's AI feature: the insights sheet, pushed on the navigation stack.
     static InjectedMember<AIFeatureOpening>& aiFeature();
+
+    // The app-wide objects the host and QML reach by their shared instance.
+    static InjectedMember<AppThemeManager>& appThemeManager();
+    static InjectedMember<LocalizationManager>& localizationManager();
+    static InjectedMember<SystemHelper>& systemHelper();
+    // The host's cloud database (VornDatabase.shared).
+    static InjectedMember<VornDatabase>& vornDatabase();
+    // The folder watch of the Import page. Create on the main thread.
+    static InjectedMember<ImportFolderService>& importFolderService();
+    // The host's onboarding container (OnboardingContainerViewController.shared).
+    static InjectedMember<OnboardingContainerViewController>& onboardingContainer();
+    // The one sink of the app's and the host's analytics.
+    static InjectedMember<AnalyticsService>& analyticsService();
+    // The host's analytics reporter: empty until the app's start-up sets it.
+    static InjectedMember<FirebaseAnalyticsAdapterReporting>& firebaseAnalyticsReporting();
 
     // Forgets every member, as a new process would. For tests.
     static void resetAll();

@@ -4,6 +4,7 @@
 
 #include "healthdata/HealthImportViewModel.h"
 
+#include "container/InjectedValues.h"
 #include "healthdata/ImportFolderService.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/concurrency/Tasks.h"
@@ -38,14 +39,14 @@ struct HealthImportViewModel::Job {
 };
 
 HealthImportViewModel::HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent)
-    : QObject(parent), store_(std::move(store)) {
+    : QObject(parent), store_(std::move(store)), folderService_(InjectedValues::importFolderService().get()) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthImportViewModel::textsChanged);
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthImportViewModel::watchChanged);
-    connect(&ImportFolderService::shared(), &ImportFolderService::folderChanged, this,
+    connect(folderService_.get(), &ImportFolderService::folderChanged, this,
             &HealthImportViewModel::watchChanged);
-    connect(&ImportFolderService::shared(), &ImportFolderService::activityChanged, this,
+    connect(folderService_.get(), &ImportFolderService::activityChanged, this,
             &HealthImportViewModel::watchChanged);
 }
 
@@ -99,11 +100,11 @@ QString HealthImportViewModel::stopWatchingText() const {
 }
 
 QString HealthImportViewModel::watchedFolder() const {
-    return ImportFolderService::shared().folder();
+    return folderService_->folder();
 }
 
 QString HealthImportViewModel::watchActivityText() const {
-    const ImportFolderService& service = ImportFolderService::shared();
+    const ImportFolderService& service = *folderService_;
     if (service.currentFile().isEmpty())
         return {};
     const ImportProgressReport progress = service.currentProgress();
@@ -117,7 +118,7 @@ QString HealthImportViewModel::watchActivityText() const {
 }
 
 void HealthImportViewModel::watchFolder(const QUrl& folder) {
-    ImportFolderService::shared().setFolder(folder.isLocalFile() ? folder.toLocalFile() : folder.toString());
+    folderService_->setFolder(folder.isLocalFile() ? folder.toLocalFile() : folder.toString());
 }
 
 QString HealthImportViewModel::chooseText() const {

@@ -15,6 +15,7 @@
 namespace dv {
 
 class SqliteHealthStore;
+class ImportFolderService;
 struct ImportResult;
 
 // The Import page: reads an export of any format the importer knows (a file, a zip or a folder)
@@ -103,6 +104,7 @@ private:
     QString progressText_;
     QString resultText_;
     std::shared_ptr<Job> job_;
+    const std::shared_ptr<ImportFolderService> folderService_;
 };
 
 } // namespace dv

@@ -16,11 +16,7 @@
 
 namespace dv {
 
-ImportFolderService& ImportFolderService::shared() {
-    static ImportFolderService* service = new ImportFolderService; // lives as long as the app
-    return *service;
-}
-
+ImportFolderService::ImportFolderService() = default;
 ImportFolderService::~ImportFolderService() = default;
 
 QString ImportFolderService::folder() const {

@@ -21,7 +21,7 @@ class ImportFolderService : public QObject {
     Q_OBJECT
 
 public:
-    static ImportFolderService& shared();
+    ImportFolderService();
     ~ImportFolderService() override;
 
     // The folder followed, or empty.
@@ -40,7 +40,6 @@ signals:
     void activityChanged();
 
 private:
-    ImportFolderService() = default;
     QString stateFile() const;
     void notify(const QString& path, const ImportResult& result);
 

@@ -15,8 +15,7 @@
 namespace dv {
 
 OnboardingContainerViewController& OnboardingContainerViewController::shared() {
-    static auto* controller = new OnboardingContainerViewController();  // lives for the process
-    return *controller;
+    return *InjectedValues::onboardingContainer().get();
 }
 
 OnboardingContainerViewController* OnboardingContainerViewController::create(QQmlEngine*, QJSEngine*) {
@@ -24,8 +23,8 @@ OnboardingContainerViewController* OnboardingContainerViewController::create(QQm
     return &shared();
 }
 
-OnboardingContainerViewController::OnboardingContainerViewController() {
-    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
+OnboardingContainerViewController::OnboardingContainerViewController(const LocalizationManager& localization) {
+    connect(&localization, &LocalizationManager::languageChanged, this,
             &OnboardingContainerViewController::textsChanged);
 }
 

@@ -17,6 +17,8 @@ class QJSEngine;
 
 namespace dv {
 
+class LocalizationManager;
+
 // The host's container of the window's content: the first time a profile opens the app it shows
 // the host's welcome page, then swaps to the app's UI for good. The window's QML places an
 // OnboardingContainer, which shows what `page` names. Main thread only.
@@ -43,6 +45,10 @@ public:
     static inline const QString welcomeStartEvent = QStringLiteral("Welcome_Start");
     static inline const QString welcomeContinueEvent = QStringLiteral("Welcome_Tap_Continue");
 
+    // Rebuilds its texts when the language changes.
+    explicit OnboardingContainerViewController(const LocalizationManager& localization);
+
+    // The registry's container; valid until the registry is reset.
     static OnboardingContainerViewController& shared();
     // The QML singleton is the shared instance.
     static OnboardingContainerViewController* create(QQmlEngine*, QJSEngine*);
@@ -74,7 +80,6 @@ signals:
     void textsChanged();
 
 private:
-    OnboardingContainerViewController();
     void swapRootToMain();
 
     Page page_ = Page::none;

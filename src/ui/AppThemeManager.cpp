@@ -24,10 +24,9 @@ AppThemeManager::Palette makePalette(std::initializer_list<std::pair<VornSemanti
 
 } // namespace
 
-AppThemeManager& AppThemeManager::shared() {
-    static auto* manager = new AppThemeManager();  // lives for the process
-    return *manager;
-}
+AppThemeManager::AppThemeManager(std::shared_ptr<KeyValueStore> defaults) : defaults_(std::move(defaults)) {}
+
+AppThemeManager& AppThemeManager::shared() { return *InjectedValues::appThemeManager().get(); }
 
 AppThemeManager* AppThemeManager::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
@@ -97,7 +96,7 @@ QString AppThemeManager::name(Appearance appearance) {
 }
 
 AppThemeManager::Appearance AppThemeManager::appearance() const {
-    const auto stored = InjectedValues::keyValueStore().get()->string(appearanceKey);
+    const auto stored = defaults_->string(appearanceKey);
     return stored ? appearanceNamed(*stored).value_or(Appearance::system) : Appearance::system;
 }
 
@@ -124,7 +123,7 @@ void AppThemeManager::changing(Change&& change) {
 void AppThemeManager::setAppearance(Appearance appearance) {
     if (appearance == this->appearance())
         return;
-    changing([&] { InjectedValues::keyValueStore().get()->set(appearanceKey, name(appearance)); });
+    changing([&] { defaults_->set(appearanceKey, name(appearance)); });
     emit appearanceChanged();
 }
 

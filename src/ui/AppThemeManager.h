@@ -11,12 +11,15 @@
 #include <QtQmlIntegration>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace dv {
+
+class KeyValueStore;
 
 // Colours by role. The value is the role's position in the palette.
 enum class VornSemanticColor {
@@ -64,6 +67,10 @@ public:
     static constexpr int paletteSize = 24;
     using Palette = std::array<QColor, paletteSize>;
 
+    // Keeps the user's choice in the defaults store.
+    explicit AppThemeManager(std::shared_ptr<KeyValueStore> defaults);
+
+    // The registry's theme manager; valid until the registry is reset.
     static AppThemeManager& shared();
     // The QML singleton is the shared instance.
     static AppThemeManager* create(QQmlEngine*, QJSEngine*);
@@ -113,11 +120,11 @@ signals:
     void themeChanged();
 
 private:
-    AppThemeManager() = default;
     // Runs a change and announces the palette when it flipped.
     template <typename Change>
     void changing(Change&& change);
 
+    const std::shared_ptr<KeyValueStore> defaults_;
     std::optional<Appearance> forcedAppearance_;
     ColorScheme systemColorScheme_ = ColorScheme::noPreference;
 };

@@ -4,6 +4,8 @@
 
 #include "ui/LocalizationManager.h"
 
+#include "container/InjectedValues.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -13,10 +15,7 @@
 
 namespace dv {
 
-LocalizationManager& LocalizationManager::shared() {
-    static auto* manager = new LocalizationManager();  // lives for the process
-    return *manager;
-}
+LocalizationManager& LocalizationManager::shared() { return *InjectedValues::localizationManager().get(); }
 
 LocalizationManager* LocalizationManager::create(QQmlEngine* engine, QJSEngine*) {
     QJSEngine::setObjectOwnership(&shared(), QJSEngine::CppOwnership);
@@ -25,10 +24,7 @@ LocalizationManager* LocalizationManager::create(QQmlEngine* engine, QJSEngine*)
     return &shared();
 }
 
-LocalizationManager::LocalizationManager() {
-    // Follows the system language at start-up.
-    setLanguage(QLocale().name().section('_', 0, 0));
-}
+LocalizationManager::LocalizationManager(const QString& language) { setLanguage(language); }
 
 QStringList LocalizationManager::shippedLanguages() {
     QStringList languages{QStringLiteral("en")};

@@ -27,6 +27,11 @@ class LocalizationManager : public QObject {
     Q_PROPERTY(bool isRightToLeft READ isRightToLeft NOTIFY languageChanged)
 
 public:
+    // Starts in that language (English when none is shipped for it). Not default-constructible,
+    // so QML takes the registry's instance from create() instead of making its own.
+    explicit LocalizationManager(const QString& language);
+
+    // The registry's localization manager; valid until the registry is reset.
     static LocalizationManager& shared();
     // The QML singleton is the shared instance.
     static LocalizationManager* create(QQmlEngine*, QJSEngine*);
@@ -49,8 +54,6 @@ signals:
     void languageChanged();
 
 private:
-    LocalizationManager();
-
     QString languageCode_ = QStringLiteral("en");
     QString languageOverride_;
     std::unique_ptr<QTranslator> translator_;

@@ -24,7 +24,7 @@ protected:
 
     test::TestProfile profile;
     std::shared_ptr<AnalyticsClient> client = InjectedValues::analyticsClient().get();
-    std::shared_ptr<AnalyticsService> service = AnalyticsService::shared();
+    std::shared_ptr<AnalyticsService> service = InjectedValues::analyticsService().get();
 };
 
 } // namespace
@@ -62,7 +62,9 @@ TEST(AnalyticsNames, ParameterAndProfilePropertyNames) {
 TEST_F(AnalyticsServiceTest, ContainerMemberIsTheSharedServiceOverOneFirebaseTracker) {
     EXPECT_EQ(InjectedValues::analytics().get(), std::static_pointer_cast<AnalyticsProtocol>(service));
     InjectedValues::resetAll();
-    EXPECT_EQ(InjectedValues::analytics().get(), std::static_pointer_cast<AnalyticsProtocol>(service));
+    EXPECT_NE(InjectedValues::analyticsService().get(), service) << "a reset forgets the service";
+    EXPECT_EQ(InjectedValues::analytics().get(),
+              std::static_pointer_cast<AnalyticsProtocol>(InjectedValues::analyticsService().get()));
     const auto proxy = std::dynamic_pointer_cast<VornAnalytics::VornAnalyticsProxy>(service->analytics());
     ASSERT_TRUE(proxy);
     EXPECT_EQ(proxy->trackers().size(), 1u);

@@ -5,7 +5,6 @@
 #include "analytics/AnalyticsStartup.h"
 #include "analytics/FirebaseAnalyticsReporter.h"
 #include "analytics/VornDatabase.h"
-#include "analytics/VornInjectedValues.h"
 #include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/clock/Clock.h"
@@ -22,12 +21,6 @@ namespace {
 // A client that never uploads, whatever the environment says.
 class AnalyticsStartupTest : public ::testing::Test {
 protected:
-    AnalyticsStartupTest() { VornInjected::Values::firebaseAnalyticsReporting().reset(); }
-    ~AnalyticsStartupTest() override {
-        VornDatabase::shared().signOut();
-        VornInjected::Values::firebaseAnalyticsReporting().reset();
-    }
-
     test::TestProfile profile;
     std::shared_ptr<AnalyticsClient> client = std::make_shared<AnalyticsClient>(
         profile.filePath("analytics.sqlite"), AnalyticsUploadSettings(), InjectedValues::clock().get());
@@ -39,7 +32,7 @@ TEST_F(AnalyticsStartupTest, ConfiguresErrorsOnlyLoggingAndRegistersTheReporter)
     configureAnalyticsAtStartup(client).waitForFinished();
     EXPECT_EQ(client->loggerLevel(), AnalyticsLoggerLevel::error);
 
-    const auto reporter = VornInjected::Values::firebaseAnalyticsReporting().get();
+    const auto reporter = InjectedValues::firebaseAnalyticsReporting().get();
     ASSERT_TRUE(std::dynamic_pointer_cast<FirebaseAnalyticsReporter>(reporter));
     reporter->logEvent("Host Event/1", {{"Some Key", "v"}});
     reporter->logEvent("Host_Event", {});
@@ -68,9 +61,9 @@ TEST_F(AnalyticsStartupTest, CloudProfileSwitchesCollection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        VornDatabase::shared().signOut();
+        VornDatabase::shared()->signOut();
         if (c.profile)
-            VornDatabase::shared().storeCurrentUserProfile(*c.profile);
+            VornDatabase::shared()->storeCurrentUserProfile(*c.profile);
         client->setAnalyticsCollectionEnabled(c.collectingBefore);
         configureAnalyticsAtStartup(client).waitForFinished();
         EXPECT_EQ(client->isAnalyticsCollectionEnabled(), c.collectingAfter);

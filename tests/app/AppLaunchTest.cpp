@@ -90,7 +90,7 @@ TEST_F(LaunchSequenceTest, StartsTheHostWithTheDeciphredValuesBeforeTheObserverA
     EXPECT_EQ(configuration.adjustEventToken, "adjust-event-token");
     EXPECT_EQ(configuration.supabaseKey, sandboxKey) << "a sandbox build takes the sandbox back end's key";
     EXPECT_EQ(configuration.appleAppID, appId);
-    EXPECT_EQ(configuration.analytics, AnalyticsService::shared());
+    EXPECT_EQ(configuration.analytics, InjectedValues::analyticsService().get());
     EXPECT_EQ(configuration.launchOptions, launchOptions);
     ASSERT_TRUE(configuration.firebaseAppInstanceID);
     EXPECT_EQ(configuration.firebaseAppInstanceID, client().appInstanceID());

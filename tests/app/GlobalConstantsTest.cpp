@@ -34,7 +34,7 @@ TEST(GlobalConstantsTest, TabletAnswersFollowTheIdiomGivenOnTheCommandLine) {
         applyGlobalOptions(parseGlobalOptions(
             {QStringLiteral("dorez-vorn"), QStringLiteral("--idiom"), QString::fromLatin1(c.idiom)}));
         EXPECT_EQ(GlobalConstants::isIPad(), c.isIPad) << c.idiom;
-        EXPECT_EQ(SystemHelper::shared().isTablet(), c.isTablet) << c.idiom;
+        EXPECT_EQ(SystemHelper(InjectedValues::application().get()).isTablet(), c.isTablet) << c.idiom;
     }
     EXPECT_THROW(parseGlobalOptions(
                      {QStringLiteral("dorez-vorn"), QStringLiteral("--idiom"), QStringLiteral("watch")}),

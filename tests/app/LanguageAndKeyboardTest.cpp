@@ -23,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 #include "app/QmlPlugins.h"
 
@@ -48,7 +49,10 @@ protected:
 
 // The home screen of a profile past the welcome page with reading allowed and some steps today.
 struct HomeWindow {
-    HomeWindow() {
+    // Opens in that language, when given; the language belongs to the registry the fixture makes.
+    explicit HomeWindow(const char* language = nullptr) {
+        if (language)
+            languageScope.emplace(QString::fromLatin1(language));
         health.addSteps("2024-03-14T08:00:00Z", "2024-03-14T09:00:00Z", 6200);
         health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 8421);
         InjectedValues::userDefaults().get()->set(OnboardingContainerViewController::welcomeShownKey, true);
@@ -64,6 +68,7 @@ struct HomeWindow {
     }
 
     test::HealthFixture health{{.now = "2024-03-15T18:00:00Z"}};
+    std::optional<test::LanguageScope> languageScope;
     ScreenHarness screen;
     QQuickWindow* window = nullptr;
     QQuickItem* home = nullptr;
@@ -189,8 +194,7 @@ TEST(Accessibility, TheHomeScreensTreeNamesEveryControlWithRoleAndState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        test::LanguageScope language(QString::fromLatin1(c.language));
-        HomeWindow app;
+        HomeWindow app(c.language);
         ASSERT_NE(app.home, nullptr);
         std::multimap<QString, QAccessibleInterface*> tree;
         collect(QAccessible::queryAccessibleInterface(app.window), tree);

@@ -123,8 +123,8 @@ TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {
 TEST(HistoryChartView, BarsAndKeysFollowTheReadingDirection) {
     for (const bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft ? "ar" : "en");
-        test::LanguageScope language(rightToLeft ? "ar" : "en");
         HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+        test::LanguageScope language(rightToLeft ? "ar" : "en");
         for (int day = 13; day <= 15; ++day) {
             const QByteArray start = QStringLiteral("2024-03-%1T08:00:00Z").arg(day).toLatin1();
             const QByteArray end = QStringLiteral("2024-03-%1T09:00:00Z").arg(day).toLatin1();

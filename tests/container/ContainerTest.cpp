@@ -4,9 +4,15 @@
 
 #include "activity/GoalManager.h"
 #include "activity/UnitManager.h"
+#include "analytics/FirebaseAnalyticsReporter.h"
+#include "analytics/VornDatabase.h"
 #include "container/InjectedValues.h"
 #include "platform/defaults/KeyValueStore.h"
 #include "support/TestProfile.h"
+#include "ui/AppThemeManager.h"
+#include "ui/LocalizationManager.h"
+
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +54,25 @@ TEST(Container, AResetForgetsWhatWasMadeAndKeepsTheRecipes) {
     const auto after = InjectedValues::goalManager().get();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before) << "nothing survives from one test to the next";
+}
+
+// What one test leaves in the theme, the language, the cloud profile or the host's reporter,
+// the next one does not find.
+TEST(Container, AResetStartsTheAppWideObjectsOver) {
+    {
+        test::TestProfile profile;
+        AppThemeManager::shared().setForcedAppearance(AppThemeManager::Appearance::dark);
+        LocalizationManager::shared().setLanguage(QStringLiteral("ar"));
+        VornDatabase::shared()->storeCurrentUserProfile({QStringLiteral("u1"), true});
+        InjectedValues::firebaseAnalyticsReporting().set(
+            std::make_shared<FirebaseAnalyticsReporter>(InjectedValues::analyticsClient().get()));
+    }
+    test::TestProfile profile;
+    EXPECT_FALSE(AppThemeManager::shared().isAppearanceForced());
+    EXPECT_FALSE(LocalizationManager::shared().isRightToLeft());
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(VornDatabase::shared()->userIdFromJWT(), std::nullopt);
+    EXPECT_EQ(InjectedValues::firebaseAnalyticsReporting().get(), nullptr);
 }
 
 TEST(Container, MembersAreCreatedOnFirstReadOnly) {
