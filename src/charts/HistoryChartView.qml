@@ -19,8 +19,9 @@ Item {
 
     // Bars and grid lines live in the plot; the value labels sit to its leading side.
     readonly property real leadingInset: 8
-    // Room for the widest value label ("10.0K") and a category label, at any text size.
-    readonly property real valueLabelWidth: Math.max(30, Math.ceil(axisMetrics.advanceWidth("00.0K")))
+    // Room for the widest value label ("10.0K") and a category label, at any text size; at the
+    // default size the value labels keep a 35-pixel column.
+    readonly property real valueLabelWidth: Math.max(35, Math.ceil(widestValueLabel.advanceWidth))
     readonly property real categoryLabelHeight: Math.max(16, Math.ceil(axisMetrics.height))
     readonly property bool mirrored: LayoutMirroring.enabled
     // The bar the keyboard is on; new bars start again at the newest.
@@ -29,6 +30,13 @@ Item {
     FontMetrics {
         id: axisMetrics
         font: chart.axisFont
+    }
+    // A property, not FontMetrics' advanceWidth(): a binding on a call would keep the width
+    // measured in whatever font the metrics had when it was first read.
+    TextMetrics {
+        id: widestValueLabel
+        font: chart.axisFont
+        text: "00.0K"
     }
 
     // New bars start at the newest, unless the keys are on a bar that is still there.

@@ -37,7 +37,13 @@ void Fonts::registerBundledFonts() {
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Comfortaa-Bold.ttf"));
 }
 
-void Fonts::followDesktopTextSize() { setTextScale(textScaleFor(QGuiApplication::font())); }
+void Fonts::followDesktopTextSize() {
+    setTextScale(textScaleFor(QGuiApplication::font()));
+    // Every text item also looks up the application font's face (for its font info), even when
+    // given its own font: as the body text, that is a face the screens load anyway, not a second
+    // system family for fontconfig to set up.
+    QGuiApplication::setFont(vornBodyRegular());
+}
 
 qreal Fonts::textScaleFor(const QFont& desktopFont) {
     // A font sized in pixels says nothing about the reader's choice of size.

@@ -35,8 +35,8 @@ public:
     // Every text style is multiplied by the text scale: 1 up to the usual desktop body size
     // (11 pt), then in proportion to the desktop's font, at most 2.
     static qreal textScaleFor(const QFont& desktopFont);
-    // Sets the text scale from the application's font, which the platform takes from the desktop;
-    // call before the first screen is built.
+    // Sets the text scale from the application's font, which the platform takes from the desktop,
+    // then makes the body text the application's font; call once, before the first screen is built.
     static void followDesktopTextSize();
     static void setTextScale(qreal scale);
 

@@ -7,10 +7,12 @@
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 #include "support/ScreenHarness.h"
+#include "ui/Fonts.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -101,6 +103,25 @@ TEST(HistoryChartView, SevenBarsShareThePlotWidth) {
     // Bars stand in their slots from the leading edge, each centred in its slot.
     EXPECT_NEAR(chart.bar(0)->mapToItem(chart.screen.item("chartPlot"), QPointF(0, 0)).x(),
                 chart.plotWidth() / 7 * 0.2, 0.01);
+}
+
+// The value labels' column is measured in the axis font, so the widest label fits beside the
+// plot at a large text size too.
+TEST(HistoryChartView, TheValueLabelsFitBesideThePlotAtEveryTextSize) {
+    for (const qreal scale : {1.0, 2.0}) {
+        Fonts::setTextScale(scale);
+        const auto restore = qScopeGuard([] { Fonts::setTextScale(1); });
+        HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+        addMarchMornings(health, 9, 15, 1000);
+        ChartScreen chart(health, StepRecord::Category::weekly);
+        QQuickItem* plot = chart.screen.item("chartPlot");
+        QQuickItem* widest = chart.screen.item("axisLabel2");
+        ASSERT_EQ(widest->property("text").toString(), "10.0K");
+        EXPECT_GE(widest->mapToItem(plot->parentItem(), QPointF(0, 0)).x(), 0) << scale;
+        if (scale == 1.0) {
+            EXPECT_EQ(plot->x(), 8 + 35) << "the column the value labels have at the default size";
+        }
+    }
 }
 
 TEST(HistoryChartView, AFullMonthHidesOddDayNumbers) {

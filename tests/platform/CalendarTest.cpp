@@ -6,6 +6,7 @@
 #include "platform/calendar/DateFormatter.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 using namespace dv;
 
@@ -75,6 +76,34 @@ TEST(Calendar, PartsAndOffsetsFollowTheZone) {
     EXPECT_EQ(parts.minute, 30);
     EXPECT_EQ(parts.weekday, 7);  // Saturday
     EXPECT_EQ(calendar.utcOffsetSeconds(utc("2024-03-15T20:00:00Z")), 5 * 3600 + 1800);
+}
+
+// Each computation starts from the calendar's set-up: a rejected strict date leaves the next
+// sum lenient, and a set-up made after a zone or language change follows it.
+TEST(Calendar, ComputationsStartFromTheSetUpOfTheirZone) {
+    const Calendar berlin("Europe/Berlin");
+    EXPECT_FALSE(berlin.date(2023, 2, 29));
+    EXPECT_EQ(berlin.adding(CalendarUnit::Month, 1, *berlin.date(2024, 1, 31)), *berlin.date(2024, 2, 29));
+
+    const icu::Locale language = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    Calendar::setCurrentZone("Asia/Tokyo");
+    icu::Locale::setDefault(icu::Locale("de_DE"), status);
+    const Calendar tokyo = Calendar::current();
+    Calendar::setCurrentZone("America/New_York");
+    icu::Locale::setDefault(icu::Locale("en_US"), status);
+    const Calendar newYork = Calendar::current();
+    Calendar::setCurrentZone("UTC");
+    icu::Locale::setDefault(language, status);
+
+    const QDateTime instant = utc("2024-03-15T20:00:00Z");
+    EXPECT_EQ(tokyo.zoneId(), "Asia/Tokyo");
+    EXPECT_EQ(tokyo.startOfDay(instant), utc("2024-03-15T15:00:00Z"));
+    EXPECT_EQ(tokyo.parts(instant).weekday, 7); // Saturday 05:00 in Tokyo
+    EXPECT_EQ(newYork.zoneId(), "America/New_York");
+    EXPECT_EQ(newYork.startOfDay(instant), utc("2024-03-15T04:00:00Z"));
+    EXPECT_EQ(newYork.parts(instant).weekday, 6); // Friday 16:00 in New York
+    EXPECT_EQ(Calendar::current().startOfDay(instant), utc("2024-03-15T00:00:00Z"));
 }
 
 TEST(DateFormatter, WritesUts35PatternsInLocaleAndZone) {

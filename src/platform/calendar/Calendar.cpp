@@ -41,29 +41,37 @@ QDateTime timeOf(icu::Calendar& calendar) {
 
 } // namespace
 
-Calendar Calendar::current() { return Calendar(std::shared_ptr<const icu::TimeZone>(icu::TimeZone::createDefault())); }
+Calendar Calendar::current() { return Calendar(std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())); }
 
 void Calendar::setCurrentZone(const QByteArray& ianaId) {
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(ianaId.constData())));
 }
 
 Calendar::Calendar(const QByteArray& ianaId)
-    : zone_(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(ianaId.constData()))) {}
+    : Calendar(std::unique_ptr<icu::TimeZone>(
+          icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(ianaId.constData())))) {}
 
-Calendar::Calendar(std::shared_ptr<const icu::TimeZone> zone) : zone_(std::move(zone)) {}
-
-std::unique_ptr<icu::Calendar> Calendar::make(const QDateTime& date) const {
+Calendar::Calendar(std::unique_ptr<icu::TimeZone> zone) {
     UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(*zone_, status);
-    calendar->setLenient(true);
-    if (date.isValid())
+    auto prototype = std::make_unique<icu::GregorianCalendar>(zone.release(), status);
+    prototype->setLenient(true);
+    prototype_ = std::move(prototype);
+}
+
+// A clone copies the prototype's fields; a new calendar would read the zone's rules and the
+// locale's week data again.
+std::unique_ptr<icu::Calendar> Calendar::make(const QDateTime& date) const {
+    std::unique_ptr<icu::Calendar> calendar(prototype_->clone());
+    if (date.isValid()) {
+        UErrorCode status = U_ZERO_ERROR;
         calendar->setTime(toUDate(date), status);
+    }
     return calendar;
 }
 
 QByteArray Calendar::zoneId() const {
     icu::UnicodeString id;
-    zone_->getID(id);
+    prototype_->getTimeZone().getID(id);
     std::string utf8;
     id.toUTF8String(utf8);
     return QByteArray::fromStdString(utf8);
@@ -73,7 +81,7 @@ int Calendar::utcOffsetSeconds(const QDateTime& date) const {
     int raw = 0;
     int dst = 0;
     UErrorCode status = U_ZERO_ERROR;
-    zone_->getOffset(toUDate(date), false, raw, dst, status);
+    prototype_->getTimeZone().getOffset(toUDate(date), false, raw, dst, status);
     return (raw + dst) / 1000;
 }
 

@@ -65,10 +65,11 @@ public:
     bool isSameDay(const QDateTime& a, const QDateTime& b) const;
 
 private:
-    explicit Calendar(std::shared_ptr<const icu::TimeZone> zone);
+    explicit Calendar(std::unique_ptr<icu::TimeZone> zone);
     std::unique_ptr<icu::Calendar> make(const QDateTime& date) const;
 
-    std::shared_ptr<const icu::TimeZone> zone_;
+    // Set up once (zone, locale's week data) and cloned for each computation; never changed.
+    std::shared_ptr<const icu::Calendar> prototype_;
 };
 
 } // namespace dv
