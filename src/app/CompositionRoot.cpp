@@ -116,20 +116,7 @@ void fillInjectedValues() {
     InjectedValues::vornManager().provide([] { return std::make_shared<VORNManager>(); });
     InjectedValues::vornOneDeepLinkManager().provide(
         [] { return std::make_shared<VornOneDeepLinkManager>(); });
-    InjectedValues::healthKitManager().provide([] {
-        const auto storage = InjectedValues::userDefaults().get();
-        return HealthKitManager::create({
-            .healthStore = InjectedValues::healthStore().get(),
-            .userNotificationCenter =
-                std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage),
-            .storage = storage,
-            .unitObserver = InjectedValues::unitObserver().get(),
-            .goalObserver = InjectedValues::goalObserver().get(),
-            .clock = InjectedValues::clock().get(),
-            .application = InjectedValues::application().get(),
-            .analytics = InjectedValues::analytics().get(),
-        });
-    });
+    InjectedValues::healthKitManager().provide([] { return makeHealthKitManager(InjectedValues::healthStore().get()); });
     InjectedValues::healthKitStarter().provide([] { return InjectedValues::healthKitManager().get(); });
     InjectedValues::healthPermissionManager().provide(
         [] { return InjectedValues::healthKitManager().get(); });
@@ -139,6 +126,21 @@ void fillInjectedValues() {
     InjectedValues::aiFeature().provide(
         [] { return std::make_shared<VornAIFeature>(InjectedValues::navigation().get(), insightSources()); });
     provideAppWideObjects();
+}
+
+std::shared_ptr<HealthKitManager> makeHealthKitManager(std::shared_ptr<HealthStore> store) {
+    const auto storage = InjectedValues::userDefaults().get();
+    return HealthKitManager::create({
+        .healthStore = std::move(store),
+        .userNotificationCenter =
+            std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage),
+        .storage = storage,
+        .unitObserver = InjectedValues::unitObserver().get(),
+        .goalObserver = InjectedValues::goalObserver().get(),
+        .clock = InjectedValues::clock().get(),
+        .application = InjectedValues::application().get(),
+        .analytics = InjectedValues::analytics().get(),
+    });
 }
 
 HealthDataServices healthDataServices() {

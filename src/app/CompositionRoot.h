@@ -4,8 +4,12 @@
 
 #pragma once
 
+#include <memory>
+
 namespace dv {
 
+class HealthKitManager;
+class HealthStore;
 struct HealthDataServices;
 struct InsightSources;
 
@@ -19,5 +23,9 @@ void fillInjectedValues();
 // What the Health data window and the insights are handed, from the filled container.
 HealthDataServices healthDataServices();
 InsightSources insightSources();
+
+// The health manager over `store`, with the container's other services: the root's over the
+// profile's store, a test's over a store of its own.
+std::shared_ptr<HealthKitManager> makeHealthKitManager(std::shared_ptr<HealthStore> store);
 
 } // namespace dv

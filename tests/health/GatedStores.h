@@ -9,6 +9,7 @@
 #include "health/HealthKitManager.h"
 #include "platform/healthstore/HealthQuery.h"
 #include "platform/healthstore/HealthStore.h"
+#include "app/CompositionRoot.h"
 #include "support/HealthFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 
 #include "activity/StoredKeys.h"
 #include "activity/UserDefaults.h"
+#include "app/CompositionRoot.h"
 #include "container/InjectedValues.h"
 #include "platform/application/Application.h"
 #include "platform/concurrency/Tasks.h"
@@ -181,7 +182,7 @@ TEST(HealthContainer, OneManagerServesFourRolesAndIsMadeByTheFirstRead) {
               InjectedValues::healthPermissionManager().get().get());
 
     // A derived member keeps the object it took on its first read.
-    InjectedValues::healthKitManager().set(test::makeHealthKitManager(InjectedValues::healthStore().get()));
+    InjectedValues::healthKitManager().set(makeHealthKitManager(InjectedValues::healthStore().get()));
     EXPECT_EQ(InjectedValues::healthKitStarter().get().get(), static_cast<HealthKitStarting*>(manager.get()));
 }
 

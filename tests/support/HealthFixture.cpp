@@ -9,7 +9,6 @@
 #include "activity/UnitManager.h"
 #include "app/cli/HomeReport.h"
 #include "container/InjectedValues.h"
-#include "notifications/LocalNotificationManager.h"
 #include "platform/application/Application.h"
 #include "platform/clock/Clock.h"
 #include "support/PrivateSessionBus.h"
@@ -110,21 +109,6 @@ void HealthFixture::settle() {
         QThreadPool::globalInstance()->waitForDone();
         processEvents();
     }
-}
-
-std::shared_ptr<HealthKitManager> makeHealthKitManager(std::shared_ptr<HealthStore> store) {
-    const auto storage = InjectedValues::userDefaults().get();
-    return HealthKitManager::create({
-        .healthStore = std::move(store),
-        .userNotificationCenter =
-            std::make_shared<LocalNotificationManager>(InjectedValues::notificationCenter().get(), storage),
-        .storage = storage,
-        .unitObserver = InjectedValues::unitObserver().get(),
-        .goalObserver = InjectedValues::goalObserver().get(),
-        .clock = InjectedValues::clock().get(),
-        .application = InjectedValues::application().get(),
-        .analytics = InjectedValues::analytics().get(),
-    });
 }
 
 QStringList startTexts(const QList<StepRecord>& records) {

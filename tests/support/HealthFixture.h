@@ -120,9 +120,6 @@ private:
     std::shared_ptr<RecordingAnalytics> analytics_;
 };
 
-// A manager over `store` with the container's other services, as the composition root makes it.
-std::shared_ptr<HealthKitManager> makeHealthKitManager(std::shared_ptr<HealthStore> store);
-
 // Bucket starts as the report prints them: local time with the UTC offset.
 QStringList startTexts(const QList<StepRecord>& records);
 std::vector<int> stepCounts(const QList<StepRecord>& records);
