@@ -144,7 +144,8 @@ std::shared_ptr<HealthKitManager> makeHealthKitManager(std::shared_ptr<HealthSto
 }
 
 HealthDataServices healthDataServices() {
-    return {InjectedValues::healthStore().get(), InjectedValues::clock().get(), InjectedValues::unitObserver().get()};
+    return {InjectedValues::healthStore().get(), InjectedValues::clock().get(), InjectedValues::unitObserver().get(),
+            InjectedValues::importFolderService().get()};
 }
 
 InsightSources insightSources() {

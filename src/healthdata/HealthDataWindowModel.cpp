@@ -15,7 +15,7 @@ namespace dv {
 HealthDataWindowModel::HealthDataWindowModel(int page, const HealthDataServices& services, QObject* parent)
     : QObject(parent), access_(new HealthAccessViewModel(services.store, this)),
       sources_(new HealthSourcesViewModel(services.store, services.clock, services.units, this)),
-      importer_(new HealthImportViewModel(services.store, this)) {
+      importer_(new HealthImportViewModel(services.store, services.importFolder, this)) {
     setCurrentPage(page);
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthDataWindowModel::textsChanged);

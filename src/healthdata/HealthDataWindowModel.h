@@ -19,6 +19,7 @@ namespace dv {
 
 class Clock;
 class SqliteHealthStore;
+class ImportFolderService;
 class UnitObserving;
 
 // What the Health data window's pages read and change.
@@ -26,6 +27,8 @@ struct HealthDataServices {
     std::shared_ptr<SqliteHealthStore> store;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<UnitObserving> units;
+    // The import page's folder watch, which outlives the window.
+    std::shared_ptr<ImportFolderService> importFolder;
 };
 
 // What the Health data window shows: its title, the page titles, the current page and the

@@ -4,7 +4,6 @@
 
 #include "healthdata/HealthImportViewModel.h"
 
-#include "container/InjectedValues.h"
 #include "healthdata/ImportFolderService.h"
 #include "platform/calendar/NumberFormatting.h"
 #include "platform/concurrency/Tasks.h"
@@ -38,8 +37,9 @@ struct HealthImportViewModel::Job {
     std::atomic<bool> cancelled = false;
 };
 
-HealthImportViewModel::HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent)
-    : QObject(parent), store_(std::move(store)), folderService_(InjectedValues::importFolderService().get()) {
+HealthImportViewModel::HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store,
+                                             std::shared_ptr<ImportFolderService> folderService, QObject* parent)
+    : QObject(parent), store_(std::move(store)), folderService_(std::move(folderService)) {
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,
             &HealthImportViewModel::textsChanged);
     connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this,

@@ -48,7 +48,8 @@ public:
     enum class State { Idle, Running, Finished, Failed, Cancelled };
     Q_ENUM(State)
 
-    explicit HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store, QObject* parent = nullptr);
+    HealthImportViewModel(std::shared_ptr<SqliteHealthStore> store, std::shared_ptr<ImportFolderService> folderService,
+                          QObject* parent = nullptr);
     ~HealthImportViewModel() override;
 
     QString title() const;

@@ -169,7 +169,7 @@ TEST(HealthDataImport, SumsUpWhatItAddedAndWhatWasAlreadyThere) {
     HealthFixture health;
     QTemporaryDir dir;
     const QString path = writeCsv(dir, "steps.csv", 3);
-    HealthImportViewModel page{InjectedValues::healthStore().get()};
+    HealthImportViewModel page{InjectedValues::healthStore().get(), InjectedValues::importFolderService().get()};
     page.start(QUrl::fromLocalFile(path));
     ASSERT_TRUE(finished(page));
     EXPECT_EQ(page.state(), HealthImportViewModel::State::Finished);
@@ -187,7 +187,7 @@ TEST(HealthDataImport, SumsUpWhatItAddedAndWhatWasAlreadyThere) {
 TEST(HealthDataImport, ShowsHowFarAndHowFastWhileItRuns) {
     HealthFixture health;
     QTemporaryDir dir;
-    HealthImportViewModel page{InjectedValues::healthStore().get()};
+    HealthImportViewModel page{InjectedValues::healthStore().get(), InjectedValues::importFolderService().get()};
     page.start(QUrl::fromLocalFile(writeCsv(dir, "large.csv", 100000)));
     ASSERT_TRUE(waitUntil([&] { return !page.progressText().isEmpty(); }, std::chrono::seconds(60)));
     EXPECT_THAT(page.progressText().toStdString(), ::testing::MatchesRegex("[0-9 ]+ records · [0-9 ]+ records/s"));
@@ -200,7 +200,7 @@ TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {
     HealthFixture health;
     health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 500);
     QTemporaryDir dir;
-    HealthImportViewModel page{InjectedValues::healthStore().get()};
+    HealthImportViewModel page{InjectedValues::healthStore().get(), InjectedValues::importFolderService().get()};
 
     // About 5 MB: the import reads it in many chunks and stops at the next one.
     page.start(QUrl::fromLocalFile(writeCsv(dir, "large.csv", 100000)));
@@ -226,7 +226,7 @@ TEST(HealthDataImport, CancelAndAMalformedFileLeaveTheStoreAsItWas) {
 TEST(HealthDataImport, AWatchedFolderImportsWhatAppearsAndPostsOneNotificationAFile) {
     HealthFixture health;
     QTemporaryDir dir;
-    HealthImportViewModel page{InjectedValues::healthStore().get()};
+    HealthImportViewModel page{InjectedValues::healthStore().get(), InjectedValues::importFolderService().get()};
     page.watchFolder(QUrl::fromLocalFile(dir.path()));
     EXPECT_EQ(page.watchedFolder(), QDir(dir.path()).absolutePath());
     writeCsv(dir, "steps.csv", 3);
