@@ -43,8 +43,9 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
     gstreamer1.0-plugins-good
     gstreamer1.0-libav)
 # Without qt6-wayland a Wayland session runs the app through XWayland; without the emoji font the
-# permission screen's text ends with a missing glyph.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji")
+# permission screen's text ends with a missing glyph; without Qt's translations the file dialog's
+# buttons and labels are in English whatever the app's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-color-emoji, qt6-translations-l10n")
 
 # Debian wants the release history beside the copyright file: this version's entry, dated as its
 # release in the AppStream metadata.

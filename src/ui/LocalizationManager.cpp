@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QLibraryInfo>
 #include <QQmlEngine>
 #include <QLocale>
 
@@ -45,14 +46,22 @@ void LocalizationManager::setLanguage(const QString& code) {
     const QString language = shippedLanguages().contains(code) ? code : QStringLiteral("en");
     if (language == languageCode_ && translator_)
         return;
-    if (translator_) {
-        QCoreApplication::removeTranslator(translator_.get());
-        translator_.reset();
+    for (std::unique_ptr<QTranslator>* installed : {&translator_, &qtTranslator_}) {
+        if (*installed) {
+            QCoreApplication::removeTranslator(installed->get());
+            installed->reset();
+        }
     }
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral(":/i18n/dorezvorn_%1.qm").arg(language)) &&
-        QCoreApplication::installTranslator(translator.get()))
-        translator_ = std::move(translator);
+    const auto install = [](const QString& file, const QString& folder) -> std::unique_ptr<QTranslator> {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(file, folder) && QCoreApplication::installTranslator(translator.get()))
+            return translator;
+        return nullptr;
+    };
+    // English is the source language of both: nothing to load.
+    if (language != QLatin1String("en"))
+        qtTranslator_ = install(QStringLiteral("qt_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    translator_ = install(QStringLiteral("dorezvorn_") + language, QStringLiteral(":/i18n"));
     languageCode_ = language;
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->setLayoutDirection(isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);

@@ -57,6 +57,8 @@ private:
     QString languageCode_ = QStringLiteral("en");
     QString languageOverride_;
     std::unique_ptr<QTranslator> translator_;
+    // Qt's own texts (the file dialog's buttons and labels), from the system's Qt translations.
+    std::unique_ptr<QTranslator> qtTranslator_;
 };
 
 } // namespace dv

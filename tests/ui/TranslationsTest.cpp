@@ -7,6 +7,7 @@
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -128,13 +129,16 @@ TEST(Translations, EachLanguageIsCompiledInWithItsPluralForms) {
         const char* two;
         const char* many;
         bool rightToLeft;
+        const char* qtCancel;
     } cases[] = {
-        {"en", "Settings", "1 step out of 10000", "2 steps out of 10000", "8421 steps out of 10000", false},
+        {"en", "Settings", "1 step out of 10000", "2 steps out of 10000", "8421 steps out of 10000", false,
+         "Cancel"},
         {"de", "Einstellungen", "1 Schritt von 10000", "2 Schritte von 10000", "8421 Schritte von 10000",
-         false},
-        {"fr", "Réglages", "1 pas sur 10000", "2 pas sur 10000", "8421 pas sur 10000", false},
-        {"ar", "الإعدادات", "خطوة واحدة من أصل 10000", "خطوتان من أصل 10000", "8421 خطوة من أصل 10000", true},
-        {"he", "הגדרות", "צעד אחד מתוך 10000", "2 צעדים מתוך 10000", "8421 צעדים מתוך 10000", true},
+         false, "Abbrechen"},
+        {"fr", "Réglages", "1 pas sur 10000", "2 pas sur 10000", "8421 pas sur 10000", false, "Annuler"},
+        {"ar", "الإعدادات", "خطوة واحدة من أصل 10000", "خطوتان من أصل 10000", "8421 خطوة من أصل 10000", true,
+         "ألغِ"},
+        {"he", "הגדרות", "צעד אחד מתוך 10000", "2 צעדים מתוך 10000", "8421 צעדים מתוך 10000", true, "ביטול"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -145,5 +149,7 @@ TEST(Translations, EachLanguageIsCompiledInWithItsPluralForms) {
         EXPECT_EQ(L10n::localizedString(key, 2).arg(10000), QString::fromUtf8(c.two));
         EXPECT_EQ(L10n::localizedString(key, 8421).arg(10000), QString::fromUtf8(c.many));
         EXPECT_EQ(LocalizationManager::shared().isRightToLeft(), c.rightToLeft);
+        // Qt's own texts follow, as the file dialog's buttons show them.
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel));
     }
 }
