@@ -4,7 +4,6 @@
 
 #include "analytics/FireAnalytics.h"
 
-#include "container/InjectedValues.h"
 #include "platform/analytics/AnalyticsClient.h"
 
 namespace dv::VornAnalytics {
@@ -25,7 +24,7 @@ std::optional<QVariantMap> sanitizedParameters(const std::optional<AnalyticsProp
 
 } // namespace
 
-FireAnalytics::FireAnalytics() : client_(&InjectedValues::analyticsClient) {}
+FireAnalytics::FireAnalytics(std::shared_ptr<AnalyticsClient> client) : client_(std::move(client)) {}
 
 void FireAnalytics::trackEvent(const QString& name, const std::optional<AnalyticsProperties>& properties) {
     client_->logEvent(sanitizedName(name), sanitizedParameters(properties));
@@ -36,7 +35,7 @@ void FireAnalytics::setDefaultParameters(const std::optional<AnalyticsProperties
 }
 
 void FireAnalytics::setUserProperties(const AnalyticsProperties& properties) {
-    const auto client = client_.get();
+    const auto& client = client_;
     for (const auto& [name, property] : properties) {
         if (const auto text = userPropertyText(property))
             client->setUserProperty(*text, sanitizedName(name));

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "analytics/VornAnalytics.h"
-#include "container/Injected.h"
+#include <memory>
 
 namespace dv {
 class AnalyticsClient;
@@ -17,7 +17,7 @@ namespace dv::VornAnalytics {
 // and user-property names turned into "_".
 class FireAnalytics final : public VornAnalyticsProtocol {
 public:
-    FireAnalytics();
+    explicit FireAnalytics(std::shared_ptr<AnalyticsClient> client);
 
     void trackEvent(const QString& name, const std::optional<AnalyticsProperties>& properties) override;
     void setDefaultParameters(const std::optional<AnalyticsProperties>& properties) override;
@@ -25,7 +25,7 @@ public:
     void setUserProperties(const AnalyticsProperties& properties) override;
 
 private:
-    Injected<AnalyticsClient> client_;
+    std::shared_ptr<AnalyticsClient> client_;
 };
 
 } // namespace dv::VornAnalytics

@@ -10,24 +10,27 @@ namespace dv::VornAnalytics {
 
 namespace {
 
-std::shared_ptr<VornAnalyticsProtocol> makeTracker(AnalyticsTracker kind) {
+std::shared_ptr<VornAnalyticsProtocol> makeTracker(AnalyticsTracker kind, const std::shared_ptr<AnalyticsClient>& client) {
     switch (kind) {
     case AnalyticsTracker::firebase:
-        return std::make_shared<FireAnalytics>();
+        return std::make_shared<FireAnalytics>(client);
     }
     return nullptr;
 }
 
-std::vector<std::shared_ptr<VornAnalyticsProtocol>> makeTrackers(const std::vector<AnalyticsTracker>& kinds) {
+std::vector<std::shared_ptr<VornAnalyticsProtocol>> makeTrackers(const std::vector<AnalyticsTracker>& kinds,
+                                                                  const std::shared_ptr<AnalyticsClient>& client) {
     std::vector<std::shared_ptr<VornAnalyticsProtocol>> trackers;
     for (const AnalyticsTracker kind : kinds)
-        trackers.push_back(makeTracker(kind));
+        trackers.push_back(makeTracker(kind, client));
     return trackers;
 }
 
 } // namespace
 
-VornAnalyticsProxy::VornAnalyticsProxy(const std::vector<AnalyticsTracker>& trackers) : trackers_(makeTrackers(trackers)) {}
+VornAnalyticsProxy::VornAnalyticsProxy(const std::vector<AnalyticsTracker>& trackers,
+                                       const std::shared_ptr<AnalyticsClient>& client)
+    : trackers_(makeTrackers(trackers, client)) {}
 
 void VornAnalyticsProxy::trackEvent(const QString& name, const std::optional<AnalyticsProperties>& properties) {
     for (const auto& tracker : trackers_)

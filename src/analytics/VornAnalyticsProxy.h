@@ -6,7 +6,12 @@
 
 #include "analytics/VornAnalytics.h"
 
+#include <memory>
 #include <vector>
+
+namespace dv {
+class AnalyticsClient;
+}
 
 namespace dv::VornAnalytics {
 
@@ -14,8 +19,8 @@ namespace dv::VornAnalytics {
 // operations reach only trackers that support them.
 class VornAnalyticsProxy final : public VornAnalyticsExtendedProtocol, public VornAnalyticsProxyProtocol {
 public:
-    // One new tracker per element, in order, duplicates kept.
-    explicit VornAnalyticsProxy(const std::vector<AnalyticsTracker>& trackers);
+    // One new tracker per element, in order, duplicates kept, each recording into `client`.
+    VornAnalyticsProxy(const std::vector<AnalyticsTracker>& trackers, const std::shared_ptr<AnalyticsClient>& client);
 
     const std::vector<std::shared_ptr<VornAnalyticsProtocol>>& trackers() const { return trackers_; }
 

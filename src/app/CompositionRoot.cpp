@@ -58,11 +58,12 @@ void provideAppWideObjects() {
     InjectedValues::vornDatabase().provide([] { return std::make_shared<VornDatabase>(); });
     InjectedValues::importFolderService().provide([] { return std::make_shared<ImportFolderService>(); });
     InjectedValues::onboardingContainer().provide([] {
-        return std::make_shared<OnboardingContainerViewController>(*InjectedValues::localizationManager().get());
+        return std::make_shared<OnboardingContainerViewController>(*InjectedValues::localizationManager().get(),
+                                                                   InjectedValues::keyValueStore().get());
     });
     InjectedValues::analyticsService().provide([] {
         return std::make_shared<AnalyticsService>(std::make_shared<VornAnalytics::VornAnalyticsProxy>(
-            std::vector{VornAnalytics::AnalyticsTracker::firebase}));
+            std::vector{VornAnalytics::AnalyticsTracker::firebase}, InjectedValues::analyticsClient().get()));
     });
     // Start-up sets the reporter.
     InjectedValues::firebaseAnalyticsReporting().provide(

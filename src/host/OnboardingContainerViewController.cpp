@@ -4,9 +4,9 @@
 
 #include "host/OnboardingContainerViewController.h"
 
-#include "activity/UserDefaults.h"
 #include "container/InjectedValues.h"
 #include "host/VornUserManager.h"
+#include "platform/defaults/KeyValueStore.h"
 #include "ui/L10n.h"
 #include "ui/LocalizationManager.h"
 
@@ -23,7 +23,9 @@ OnboardingContainerViewController* OnboardingContainerViewController::create(QQm
     return &shared();
 }
 
-OnboardingContainerViewController::OnboardingContainerViewController(const LocalizationManager& localization) {
+OnboardingContainerViewController::OnboardingContainerViewController(const LocalizationManager& localization,
+                                                                     std::shared_ptr<KeyValueStore> storage)
+    : storage_(std::move(storage)) {
     connect(&localization, &LocalizationManager::languageChanged, this,
             &OnboardingContainerViewController::textsChanged);
 }
@@ -53,7 +55,7 @@ void OnboardingContainerViewController::start(QQuickWindow* window) {
     // A window of an earlier start may still show a page; the new start begins from nothing.
     page_ = Page::none;
     emit pageChanged();
-    if (InjectedValues::userDefaults().get()->boolean(welcomeShownKey).value_or(false)) {
+    if (storage_->boolean(welcomeShownKey).value_or(false)) {
         swapRootToMain();
         return;
     }
@@ -65,7 +67,7 @@ void OnboardingContainerViewController::start(QQuickWindow* window) {
 void OnboardingContainerViewController::continueFromWelcome() {
     if (page_ != Page::welcome)
         return;
-    InjectedValues::userDefaults().get()->set(welcomeShownKey, true);
+    storage_->set(welcomeShownKey, true);
     VornUserManager::shared()->reportEvent(welcomeContinueEvent);
     swapRootToMain();
 }

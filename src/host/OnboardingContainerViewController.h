@@ -11,12 +11,14 @@
 #include <QtQmlIntegration>
 
 #include <functional>
+#include <memory>
 
 class QQmlEngine;
 class QJSEngine;
 
 namespace dv {
 
+class KeyValueStore;
 class LocalizationManager;
 
 // The host's container of the window's content: the first time a profile opens the app it shows
@@ -46,7 +48,8 @@ public:
     static inline const QString welcomeContinueEvent = QStringLiteral("Welcome_Tap_Continue");
 
     // Rebuilds its texts when the language changes.
-    explicit OnboardingContainerViewController(const LocalizationManager& localization);
+    // The store keeps whether the welcome page was seen.
+    OnboardingContainerViewController(const LocalizationManager& localization, std::shared_ptr<KeyValueStore> storage);
 
     // The registry's container; valid until the registry is reset.
     static OnboardingContainerViewController& shared();
@@ -85,6 +88,7 @@ private:
     Page page_ = Page::none;
     QPointer<QQuickWindow> window_;
     QPointer<QObject> appRoot_;
+    std::shared_ptr<KeyValueStore> storage_;
     QMetaObject::Connection appInfoChanged_;
 };
 

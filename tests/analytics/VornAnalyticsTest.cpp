@@ -73,7 +73,7 @@ TEST(VornAnalytics, FromVariantAcceptsOnlyPropertyTypes) {
 }
 
 TEST_F(VornAnalyticsTest, TrackerSanitisesEventAndParameterNames) {
-    FireAnalytics tracker;
+    FireAnalytics tracker(client);
     tracker.trackEvent("iPad_Portrait_1/3", std::nullopt);
     tracker.trackEvent("Home Start", AnalyticsProperties{{"Steps Number", 10000}, {"Feature", "ring"}});
 
@@ -86,13 +86,13 @@ TEST_F(VornAnalyticsTest, TrackerSanitisesEventAndParameterNames) {
 }
 
 TEST_F(VornAnalyticsTest, TrackerSetsUserPropertiesAsTextAndSkipsArrays) {
-    FireAnalytics tracker;
+    FireAnalytics tracker(client);
     tracker.setUserProperties({{"Store Country", "DE"}, {"premium", true}, {"visits", 3}, {"tags", QList<AnalyticsProperty>{"a"}}});
     EXPECT_EQ(client->userProperties(), (QVariantMap{{"Store_Country", "DE"}, {"premium", "true"}, {"visits", "3"}}));
 }
 
 TEST_F(VornAnalyticsTest, TrackerDefaultParametersJoinLaterEventsUntilCleared) {
-    FireAnalytics tracker;
+    FireAnalytics tracker(client);
     tracker.setDefaultParameters(AnalyticsProperties{{"App Store/Country", "DE"}});
     tracker.trackEvent("Home_Start", std::nullopt);
     tracker.setDefaultParameters(std::nullopt);
@@ -105,7 +105,7 @@ TEST_F(VornAnalyticsTest, TrackerDefaultParametersJoinLaterEventsUntilCleared) {
 }
 
 TEST_F(VornAnalyticsTest, ProxyWithTwoTrackersLogsEveryEventTwice) {
-    VornAnalyticsProxy proxy({AnalyticsTracker::firebase, AnalyticsTracker::firebase});
+    VornAnalyticsProxy proxy({AnalyticsTracker::firebase, AnalyticsTracker::firebase}, client);
     ASSERT_EQ(proxy.trackers().size(), 2u);
     EXPECT_NE(proxy.trackers()[0], proxy.trackers()[1]);
     EXPECT_EQ(proxy.tracker(AnalyticsTracker::firebase), proxy.trackers()[0]);
@@ -120,7 +120,7 @@ TEST_F(VornAnalyticsTest, ProxyWithTwoTrackersLogsEveryEventTwice) {
 }
 
 TEST_F(VornAnalyticsTest, ExtendedOperationsReachNoTrackerOfTheApp) {
-    VornAnalyticsProxy proxy({AnalyticsTracker::firebase});
+    VornAnalyticsProxy proxy({AnalyticsTracker::firebase}, client);
     proxy.setExtendedProperties({{"Campaign", "spring"}});
     proxy.applicationDidLaunch();
     EXPECT_TRUE(recorded().empty());
