@@ -33,6 +33,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/healthstore/AuthorizationPrompter.h"
 #include "platform/healthstore/SqliteHealthStore.h"
+#include "platform/healthstore/import/FolderWatch.h"
 #include "platform/notifications/FreedesktopNotificationCenter.h"
 #include "platform/profile/Profile.h"
 #include "ui/AppThemeManager.h"
@@ -56,7 +57,11 @@ void provideAppWideObjects() {
     InjectedValues::systemHelper().provide(
         [] { return std::make_shared<SystemHelper>(InjectedValues::application().get()); });
     InjectedValues::vornDatabase().provide([] { return std::make_shared<VornDatabase>(); });
-    InjectedValues::importFolderService().provide([] { return std::make_shared<ImportFolderService>(); });
+    InjectedValues::importFolderService().provide([] {
+        return std::make_shared<ImportFolderService>(
+            InjectedValues::profile().get()->filePath(importWatchStateFileName), InjectedValues::healthStore().get(),
+            InjectedValues::notificationCenter().get());
+    });
     InjectedValues::onboardingContainer().provide([] {
         return std::make_shared<OnboardingContainerViewController>(*InjectedValues::localizationManager().get(),
                                                                    InjectedValues::keyValueStore().get());

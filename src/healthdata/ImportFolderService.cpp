@@ -4,11 +4,10 @@
 
 #include "healthdata/ImportFolderService.h"
 
-#include "container/InjectedValues.h"
 #include "platform/calendar/NumberFormatting.h"
+#include "platform/healthstore/SqliteHealthStore.h"
 #include "platform/healthstore/import/FolderWatch.h"
 #include "platform/notifications/UserNotificationCenter.h"
-#include "platform/profile/Profile.h"
 #include "ui/L10n.h"
 
 #include <QFile>
@@ -16,19 +15,17 @@
 
 namespace dv {
 
-ImportFolderService::ImportFolderService() = default;
+ImportFolderService::ImportFolderService(QString stateFile, std::shared_ptr<SqliteHealthStore> store,
+                                         std::shared_ptr<UserNotificationCenter> notifications)
+    : stateFile_(std::move(stateFile)), store_(std::move(store)), notifications_(std::move(notifications)) {}
 ImportFolderService::~ImportFolderService() = default;
 
 QString ImportFolderService::folder() const {
     return watch_ ? watch_->folder() : QString();
 }
 
-QString ImportFolderService::stateFile() const {
-    return InjectedValues::profile().get()->filePath(importWatchStateFileName);
-}
-
 void ImportFolderService::resume() {
-    const QString folder = FolderWatch::stateFolder(stateFile());
+    const QString folder = FolderWatch::stateFolder(stateFile_);
     if (!folder.isEmpty() && QFileInfo(folder).isDir() && !watch_)
         setFolder(folder);
 }
@@ -37,9 +34,9 @@ void ImportFolderService::setFolder(const QString& folder) {
     watch_.reset();
     currentFile_.clear();
     if (folder.isEmpty()) {
-        QFile::remove(stateFile());
+        QFile::remove(stateFile_);
     } else {
-        watch_ = std::make_unique<FolderWatch>(*InjectedValues::healthStore().get(), folder, stateFile());
+        watch_ = std::make_unique<FolderWatch>(*store_, folder, stateFile_);
         connect(watch_.get(), &FolderWatch::importStarted, this, [this](const QString& path) {
             currentFile_ = QFileInfo(path).fileName();
             currentProgress_ = {};
@@ -76,7 +73,7 @@ void ImportFolderService::notify(const QString& path, const ImportResult& result
         content.title = L10n::localizedString(QT_TRANSLATE_NOOP("DorezVorn", "A file could not be imported"));
         content.body = result.error;
     }
-    InjectedValues::notificationCenter().get()->add(
+    notifications_->add(
         NotificationRequest{QStringLiteral("dorezvorn.import.%1").arg(++posted_), content});
 }
 

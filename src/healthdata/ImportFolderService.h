@@ -13,6 +13,8 @@
 namespace dv {
 
 class FolderWatch;
+class SqliteHealthStore;
+class UserNotificationCenter;
 
 // The app's folder watch: while the app runs it follows the folder the user chose on the Import
 // page (kept in the profile across runs) and posts one notification for each file it imports
@@ -21,7 +23,9 @@ class ImportFolderService : public QObject {
     Q_OBJECT
 
 public:
-    ImportFolderService();
+    // `stateFile` keeps the folder and what was imported from it; each import posts to `notifications`.
+    ImportFolderService(QString stateFile, std::shared_ptr<SqliteHealthStore> store,
+                        std::shared_ptr<UserNotificationCenter> notifications);
     ~ImportFolderService() override;
 
     // The folder followed, or empty.
@@ -40,9 +44,11 @@ signals:
     void activityChanged();
 
 private:
-    QString stateFile() const;
     void notify(const QString& path, const ImportResult& result);
 
+    const QString stateFile_;
+    const std::shared_ptr<SqliteHealthStore> store_;
+    const std::shared_ptr<UserNotificationCenter> notifications_;
     std::unique_ptr<FolderWatch> watch_;
     QString currentFile_;
     ImportProgressReport currentProgress_;
