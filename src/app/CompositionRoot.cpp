@@ -14,6 +14,7 @@
 #include "app/Constants.h"
 #include "app/DeepLinkManager.h"
 #include "app/GlobalConstants.h"
+#include "app/ScreenPages.h"
 #include "app/VORNManager.h"
 #include "container/InjectedValues.h"
 #include "health/HealthKitManager.h"
@@ -127,7 +128,7 @@ void fillInjectedValues() {
     InjectedValues::healthPermissionManager().provide(
         [] { return InjectedValues::healthKitManager().get(); });
     InjectedValues::distanceObserver().provide([] { return InjectedValues::healthKitManager().get(); });
-    InjectedValues::navigation().provide([] { return std::make_shared<ScreenNavigator>(nullptr); });
+    InjectedValues::navigation().provide([] { return std::make_shared<ScreenNavigator>(pageOf, nullptr); });
     InjectedValues::hapticFeedback().provide([] { return std::make_shared<HapticFeedback>(); });
     InjectedValues::aiFeature().provide(
         [] { return std::make_shared<VornAIFeature>(InjectedValues::navigation().get(), insightSources()); });

@@ -17,30 +17,7 @@ void deleteWhenIdle(QObject* object) {
     object->deleteLater();
 }
 
-// Where the modules keep their QML files: the layer's module, then the folder under src/.
-QUrl moduleFile(const char* path) {
-    return QUrl(QStringLiteral("qrc:/qt-project.org/imports/DorezVorn/") + QLatin1String(path));
-}
-
 } // namespace
-
-QUrl pageOf(Screen screen) {
-    switch (screen) {
-    case Screen::settingsView:
-        return moduleFile("Host/host/SettingsView.qml");
-    case Screen::editGoalView:
-        return moduleFile("Features/settings/EditGoalView.qml");
-    case Screen::editUnitView:
-        return moduleFile("Features/settings/EditUnitView.qml");
-    case Screen::insightsSheet:
-        return moduleFile("Features/insights/InsightsSheet.qml");
-    case Screen::hostChoiceView:
-        return moduleFile("Host/host/hostsettings/HostChoiceView.qml");
-    case Screen::aboutView:
-        return moduleFile("Host/host/hostsettings/AboutView.qml");
-    }
-    return {};
-}
 
 ScreenNavigator* ScreenNavigator::create(QQmlEngine*, QJSEngine*) {
     auto* navigator = dynamic_cast<ScreenNavigator*>(InjectedValues::navigation().get().get());
@@ -98,7 +75,7 @@ QVariant ScreenNavigator::data(const QModelIndex& index, int role) const {
     case screenRole:
         return QVariant::fromValue(entry.screen);
     case pageRole:
-        return pageOf(entry.screen);
+        return pageOf_(entry.screen);
     case viewModelRole:
         return QVariant::fromValue(entry.viewModel.get());
     default:

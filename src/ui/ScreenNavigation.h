@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QUrl>
 #include <QtQmlIntegration>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,7 +39,8 @@ Q_ENUM_NS(Screen)
 using Screens::Screen;
 
 // The QML file that shows the screen; each takes its view model as `vm`.
-QUrl pageOf(Screen screen);
+// The QML file of a screen's page; the app knows where its layers keep them.
+using PageOf = std::function<QUrl(Screen)>;
 
 // Opens a screen on top of the current one, the way a navigation stack pushes a view.
 class ScreenNavigating {
@@ -62,7 +64,7 @@ public:
 
     // No default constructor: Qt 6.4 would build the QML singleton with it instead of `create`,
     // and QML would listen to a navigator of its own.
-    explicit ScreenNavigator(QObject* parent) : QAbstractListModel(parent) {}
+    ScreenNavigator(PageOf pageOf, QObject* parent) : QAbstractListModel(parent), pageOf_(std::move(pageOf)) {}
 
     // The QML singleton is the container's navigator.
     static ScreenNavigator* create(QQmlEngine*, QJSEngine*);
@@ -91,6 +93,7 @@ private:
         Screen screen;
         std::unique_ptr<QObject, void (*)(QObject*)> viewModel;
     };
+    const PageOf pageOf_;
     std::vector<Entry> entries_;
 };
 

@@ -8,6 +8,7 @@
 #include "support/TestProfile.h"
 
 #include "activity/UserDefaults.h"
+#include "app/ScreenPages.h"
 #include "container/InjectedValues.h"
 #include "host/VornAppsSettings.h"
 #include "host/hostsettings/AboutViewModel.h"
@@ -137,7 +138,7 @@ TEST_F(HostSettingsTest, TheHostSectionsFollowTheAppsAndOpenTheirScreens) {
 }
 
 TEST_F(HostSettingsTest, OpenSettingsScreensGoWithTheNavigationThatHoldsThem) {
-    auto navigator = std::make_shared<ScreenNavigator>(nullptr);
+    auto navigator = std::make_shared<ScreenNavigator>(pageOf, nullptr);
     HostSettingsServices services = HostSettingsServices::fromContainer();
     services.navigation = navigator;
     auto opened = std::make_unique<VornAppsSettingsCoordinator>([] { return QList<HostAppSection>{}; }, services);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "RecordingNavigation.h"
+#include "app/ScreenPages.h"
 #include "host/VornAppsSettings.h"
 #include "support/TestProfile.h"
 #include "ui/ScreenNavigation.h"
@@ -128,7 +129,7 @@ TEST(SettingsFrameTest, ButtonPushesTheSettingsScreenAndHandsItsCoordinatorToThe
 }
 
 TEST(ScreenNavigatorTest, PushedScreensAreRowsOnTopAndTheirViewModelsGoWithThem) {
-    ScreenNavigator navigator(nullptr);
+    ScreenNavigator navigator(pageOf, nullptr);
     QAbstractItemModelTester tester(&navigator, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy inserted(&navigator, &QAbstractItemModel::rowsInserted);
     auto first = std::make_unique<QObject>();
