@@ -120,13 +120,13 @@ FocusScope {
     }
 
     // Taps and wheel turns wait until a slide is over: a screen on its way out must not open
-    // another one.
+    // another one. Every control here takes the left button only, so that is the one held back;
+    // naming Qt's buttons would have the engine read all of Qt's enums at start-up.
     MouseArea {
         objectName: "slideInputBlocker"
         anchors.fill: parent
         z: 1
         enabled: stack.busy
-        acceptedButtons: Qt.AllButtons
         onWheel: (wheel) => wheel.accepted = true
     }
 
