@@ -19,7 +19,18 @@ BarChart::Item barItem(const StepRecord& record, BarTexts& texts) {
             texts.accessibilityText(record)};
 }
 
+bool sameBar(const BarChart::Item& a, const BarChart::Item& b) {
+    return a.name == b.name && a.value == b.value && a.colors == b.colors &&
+           a.accessibilityLabelString == b.accessibilityLabelString;
+}
+
 } // namespace
+
+bool showsTheSame(const ChartContent& a, const ChartContent& b) {
+    return a.barChartSection == b.barChartSection && a.showsEmptyState == b.showsEmptyState &&
+           std::equal(a.barChartItems.begin(), a.barChartItems.end(), b.barChartItems.begin(),
+                      b.barChartItems.end(), sameBar);
+}
 
 ChartContent initialChartContent() {
     return {{}, {QStringLiteral("0"), {}, {}}, false};

@@ -23,6 +23,10 @@ struct ChartContent {
     bool showsEmptyState = false;
 };
 
+// Both draw and describe the same bars, axis and empty state; the bars' ids, fresh on every
+// build, are left out.
+bool showsTheSame(const ChartContent& a, const ChartContent& b);
+
 // Before any record list arrived: no bars, the axis labelled "0", "", "".
 ChartContent initialChartContent();
 // No bars and unlabelled axis lines; the empty state as given.

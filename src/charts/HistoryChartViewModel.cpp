@@ -43,9 +43,7 @@ HistoryChartViewModel::HistoryChartViewModel(std::shared_ptr<GoalObserving> goal
 
 int HistoryChartViewModel::goalSteps() const { return dv::goalSteps(currentGoal_); }
 
-bool HistoryChartViewModel::usesNumericLabels() const {
-    return latestRecords_ && dv::usesNumericLabels(latestRecords_->category);
-}
+bool HistoryChartViewModel::usesNumericLabels() const { return dv::usesNumericLabels(drawnCategory_); }
 
 void HistoryChartViewModel::rebuildChart() {
     // Drawn for the period the records were loaded for, not for one picked since.
@@ -56,6 +54,11 @@ void HistoryChartViewModel::rebuildChart() {
         category = latestRecords_->category;
     }
     const ChartContent content = chartContent(records, category, currentGoal_, clock_->now());
+    // A launch's loads can answer twice with the same records: the second answer changes nothing
+    // on screen, so nothing is published. The hours' chart still grows a bar as the hour moves.
+    if (category == drawnCategory_ && showsTheSame(content, {barChartItems_, barChartSection_, showsEmptyState_}))
+        return;
+    drawnCategory_ = category;
     // Published in this order: the axis, the bars, their layout (once for both), then the empty state.
     barChartSection_ = content.barChartSection;
     emit barChartSectionChanged();

@@ -20,8 +20,9 @@ class HealthKitManager;
 
 // The history chart of the period picked on the home screen: one bar per record (or per hour of
 // today), three value-axis labels and the empty state, drawn for the period the records were
-// loaded for. Rebuilt from scratch on every new record list and every change of language;
-// everything it publishes is written on the main thread.
+// loaded for. Rebuilt from scratch on every new record list and every change of language, and
+// published only when that shows something else; everything it publishes is written on the main
+// thread.
 class HistoryChartViewModel : public StepsChartViewDataSourceable {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +53,7 @@ private:
     BarChart::SectionNames barChartSection_;
     bool showsEmptyState_ = false;
     std::optional<PeriodRecords> latestRecords_;
+    std::optional<StepRecord::Category> drawnCategory_;  // of the records the chart shows
     Cancellables cancellables_;
 };
 

@@ -5,9 +5,11 @@
 #include "charts/ContainerChart.h"
 #include "charts/HistoryChartViewModel.h"
 #include "health/GatedStores.h"
+#include "platform/clock/Clock.h"
 #include "support/HealthFixture.h"
 #include "support/LanguageScope.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace dv;
@@ -64,6 +66,47 @@ TEST(HistoryChartViewModel, AnEmptyPeriodShowsTheEmptyState) {
     EXPECT_TRUE(chart->showsEmptyState());
     EXPECT_TRUE(chart->barChartItems().isEmpty());
     EXPECT_TRUE(chart->usesNumericLabels());
+}
+
+// The launch's loads answer twice with the same records: the second answer publishes nothing (the
+// bars, the axis and the layout stay as they are). The same records loaded again after the hour
+// has moved still draw the new hour's bar.
+TEST(HistoryChartViewModel, TheSameRecordsAgainPublishNothingUntilTheHourMoves) {
+    HealthFixture health({.now = "2024-03-15T10:30:00Z"});
+    health.addSteps("2024-03-15T08:00:00Z", "2024-03-15T09:00:00Z", 700);
+    const auto chart = test::makeContainerChart();
+    health.loadRecords(StepRecord::Category::hourly);
+    HealthFixture::settle();
+    ASSERT_EQ(chart->barChartItems().size(), 11) << "00 to 10";
+
+    QSignalSpy items(chart.get(), &HistoryChartViewDataSourceable::barChartItemsChanged);
+    QSignalSpy layout(chart.get(), &HistoryChartViewDataSourceable::chartLayoutChanged);
+    QSignalSpy emptyState(chart.get(), &StepsChartViewDataSourceable::showsEmptyStateChanged);
+    health.loadRecords(StepRecord::Category::hourly);
+    HealthFixture::settle();
+    EXPECT_EQ(items.count() + layout.count() + emptyState.count(), 0) << "the same bars again";
+
+    health.clock().setNow(test::at("2024-03-15T11:05:00Z"));
+    health.loadRecords(StepRecord::Category::hourly);
+    HealthFixture::settle();
+    EXPECT_EQ(chart->barChartItems().size(), 12) << "00 to 11";
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(layout.count(), 1);
+}
+
+// Two empty periods look the same, but only one of them labels its bars with numbers.
+TEST(HistoryChartViewModel, AnotherEmptyPeriodIsPublished) {
+    HealthFixture health({.now = "2024-03-15T18:00:00Z"});
+    const auto chart = test::makeContainerChart();
+    health.loadRecords(StepRecord::Category::weekly);
+    HealthFixture::settle();
+    ASSERT_TRUE(chart->showsEmptyState());
+    EXPECT_FALSE(chart->usesNumericLabels());
+    QSignalSpy items(chart.get(), &HistoryChartViewDataSourceable::barChartItemsChanged);
+    health.loadRecords(StepRecord::Category::monthly);
+    HealthFixture::settle();
+    EXPECT_TRUE(chart->usesNumericLabels());
+    EXPECT_EQ(items.count(), 1) << "its numeric labels are announced";
 }
 
 // A weekly batch is published, and before the chart has received it the user picks today by
