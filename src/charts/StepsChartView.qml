@@ -12,11 +12,15 @@ LocalizedContainer {
 
     required property StepsChartViewDataSourceable vm
 
-    ChartEmptyStateView {
-        objectName: "chartEmptyState"
-        visible: card.vm.showsEmptyState
+    // Made only while it shows: its two texts are in fonts the rest of the screen does not use.
+    Loader {
+        active: card.vm.showsEmptyState
+        visible: active
         width: card.width
         height: card.height
+        sourceComponent: ChartEmptyStateView {
+            objectName: "chartEmptyState"
+        }
     }
 
     HistoryChartView {

@@ -90,7 +90,7 @@ TEST(HistoryChartView, FourBarsAreFortyPointsWideWithClampedHeights) {
                 height * 0.5, 0.5);
     EXPECT_EQ(chart.screen.item("axisLabel1")->property("text").toString(), "5.0K");
     EXPECT_EQ(chart.screen.item("axisLabel2")->property("text").toString(), "10.0K");
-    EXPECT_FALSE(chart.screen.item("chartEmptyState")->isVisible());
+    EXPECT_FALSE(chart.screen.find("chartEmptyState")) << "made only while it shows";
 }
 
 TEST(HistoryChartView, SevenBarsShareThePlotWidth) {
@@ -291,7 +291,7 @@ TEST(StepsChartView, DrawsWhatAnyDataSourceGivesIt) {
     EXPECT_EQ(screen.item("barLabel1")->property("text").toString(), "Tue");
     EXPECT_EQ(accessibleName(screen.item("barSlot0")), "Monday, steps, 5000");
     EXPECT_EQ(screen.item("axisLabel2")->property("text").toString(), "10.0K");
-    EXPECT_FALSE(screen.item("chartEmptyState")->isVisible());
+    EXPECT_FALSE(screen.find("chartEmptyState")) << "made only while it shows";
 
     fake.setShowsEmptyState(true);
     EXPECT_TRUE(screen.item("chartEmptyState")->isVisible());

@@ -17,16 +17,21 @@ Column {
     width: parent ? parent.width : implicitWidth
     spacing: 6
 
-    Text {
-        visible: section.header.length > 0
+    // The header and the footer are made only with a text: even an empty text item sets up its
+    // font to measure a line.
+    Loader {
+        active: section.header.length > 0
+        visible: active
         x: 16
         width: parent.width - 32
-        text: section.header
-        color: Theme.secondaryText
-        font: Fonts.vornSubheadlineRegular
-        wrapMode: Text.Wrap
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
+        sourceComponent: Text {
+            text: section.header
+            color: Theme.secondaryText
+            font: Fonts.vornSubheadlineRegular
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
     }
 
     Rectangle {
@@ -42,15 +47,18 @@ Column {
         }
     }
 
-    Text {
-        visible: section.footer.length > 0
+    Loader {
+        active: section.footer.length > 0
+        visible: active
         x: 16
         width: parent.width - 32
-        text: section.footer
-        color: Theme.secondaryText
-        font: Fonts.vornSubheadlineRegular
-        wrapMode: Text.Wrap
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        sourceComponent: Text {
+            text: section.footer
+            color: Theme.secondaryText
+            font: Fonts.vornSubheadlineRegular
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
 }
