@@ -36,12 +36,13 @@ Item {
         onActivated: Navigation.pop()
     }
 
-    // Made while the health store asks: nothing of it is built for the first screen.
+    // Made while the health store asks: nothing of it is built for the first screen, and its QML
+    // (in the features' module) is read only then.
     Loader {
         objectName: "accessSheet"
         anchors.fill: parent
         active: HealthAccessSheet.presented
-        sourceComponent: AccessSheetDialog {}
+        source: "../Features/onboarding/AccessSheetDialog.qml"
         // Once answered, the keyboard goes back to the screen that is showing.
         onActiveChanged: if (!active) stack.forceActiveFocus()
     }
