@@ -56,7 +56,8 @@ void HistoryChartViewModel::rebuildChart() {
     const ChartContent content = chartContent(records, category, currentGoal_, clock_->now());
     // A launch's loads can answer twice with the same records: the second answer changes nothing
     // on screen, so nothing is published. The hours' chart still grows a bar as the hour moves.
-    if (category == drawnCategory_ && showsTheSame(content, {barChartItems_, barChartSection_, showsEmptyState_}))
+    if (category == drawnCategory_ &&
+        showsTheSame(content, {barChartItems_, barChartSection_, showsEmptyState_}))
         return;
     drawnCategory_ = category;
     // Published in this order: the axis, the bars, their layout (once for both), then the empty state.

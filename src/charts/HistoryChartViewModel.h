@@ -53,7 +53,7 @@ private:
     BarChart::SectionNames barChartSection_;
     bool showsEmptyState_ = false;
     std::optional<PeriodRecords> latestRecords_;
-    std::optional<StepRecord::Category> drawnCategory_;  // of the records the chart shows
+    std::optional<StepRecord::Category> drawnCategory_; // of the records the chart shows
     Cancellables cancellables_;
 };
 
