@@ -100,7 +100,9 @@ public:
         const bool hasDistance = columns.contains(QStringLiteral("DISTANCE_CM"));
         const bool hasEnergy = columns.contains(QStringLiteral("ACTIVE_CALORIES"));
         const std::string name = quoted(table_);
-        auto range = database_.prepare("SELECT min(TIMESTAMP), max(TIMESTAMP) FROM " + name);
+        // Each on its own, so that SQLite reads them off the ends of an index instead of every row.
+        auto range = database_.prepare("SELECT (SELECT min(TIMESTAMP) FROM " + name + "), (SELECT max(TIMESTAMP) FROM " +
+                                       name + ")");
         range.step();
         const qint64 first = range.int64(0);
         const qint64 span = std::max<qint64>(range.int64(1) - first, 1);
