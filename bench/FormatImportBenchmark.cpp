@@ -177,12 +177,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const auto bareRuns = [](benchmark::internal::Benchmark* runs) {
+        runs->Arg(longYears)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+    };
     for (const char* format : formats) {
-        benchmark::RegisterBenchmark((std::string("BM_BareParse/") + format).c_str(), BM_BareParse, format)
-            ->Arg(longYears)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
-            ->UseRealTime();
+        bareRuns(benchmark::RegisterBenchmark((std::string("BM_BareParse/") + format).c_str(), BM_BareParse, format));
         benchmark::RegisterBenchmark((std::string("BM_Import/") + format).c_str(), BM_Import, format)
             ->Arg(shortYears)
             ->Arg(longYears)
@@ -193,13 +192,8 @@ int main(int argc, char** argv) {
             ->UseRealTime();
     }
     // After the imports, whose peak memory it would raise.
-    for (const char* format : formats) {
-        benchmark::RegisterBenchmark((std::string("BM_BareStore/") + format).c_str(), BM_BareStore, format)
-            ->Arg(longYears)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
-            ->UseRealTime();
-    }
+    for (const char* format : formats)
+        bareRuns(benchmark::RegisterBenchmark((std::string("BM_BareStore/") + format).c_str(), BM_BareStore, format));
     bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");

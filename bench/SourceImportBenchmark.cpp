@@ -158,13 +158,16 @@ void BM_Import(benchmark::State& state) {
 }
 
 // Arguments: the format (0 the companion app's database, 1 the health data export), years.
-BENCHMARK(BM_BareSelect)
-    ->Args({0, 5})
-    ->Args({1, 5})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+// The bare runs take five years of each.
+void bareRuns(benchmark::internal::Benchmark* runs) {
+    runs->Args({0, 5})
+        ->Args({1, 5})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+BENCHMARK(BM_BareSelect)->Apply(bareRuns);
 BENCHMARK(BM_Import)
     ->Args({0, 1})
     ->Args({0, 5})
@@ -177,13 +180,7 @@ BENCHMARK(BM_Import)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 // After the imports, whose peak memory it would raise.
-BENCHMARK(BM_BareStore)
-    ->Args({0, 5})
-    ->Args({1, 5})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+BENCHMARK(BM_BareStore)->Apply(bareRuns);
 
 } // namespace
 

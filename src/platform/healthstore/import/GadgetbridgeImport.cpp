@@ -101,8 +101,8 @@ public:
         const bool hasEnergy = columns.contains(QStringLiteral("ACTIVE_CALORIES"));
         const std::string name = quoted(table_);
         // Each on its own, so that SQLite reads them off the ends of an index instead of every row.
-        auto range = database_.prepare("SELECT (SELECT min(TIMESTAMP) FROM " + name + "), (SELECT max(TIMESTAMP) FROM " +
-                                       name + ")");
+        auto range = database_.prepare("SELECT (SELECT min(TIMESTAMP) FROM " + name +
+                                       "), (SELECT max(TIMESTAMP) FROM " + name + ")");
         range.step();
         const qint64 first = range.int64(0);
         const qint64 span = std::max<qint64>(range.int64(1) - first, 1);
