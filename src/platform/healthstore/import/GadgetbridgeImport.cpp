@@ -10,9 +10,12 @@
 #include "platform/sqlite/Sqlite.h"
 
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace dv::importing {
 
@@ -140,9 +143,13 @@ private:
     };
 
     void take(qint64 device, const Row& row) {
-        auto [at, isNew] = pending_.try_emplace(device, row);
-        if (isNew)
+        // A database holds a few devices: a look along them is quicker than a hash of each row's.
+        const auto at = std::find_if(pending_.begin(), pending_.end(),
+                                     [device](const auto& pending) { return pending.first == device; });
+        if (at == pending_.end()) {
+            pending_.emplace_back(device, row);
             return;
+        }
         // Two rows of one device at the same time: the later one is the device's correction.
         if (at->second.startMs != row.startMs)
             storeRow(device, at->second, std::min(row.startMs, at->second.startMs + sampleIntervalMs));
@@ -181,7 +188,7 @@ private:
     const QString& where_;
     ImportContext& context_;
     std::unordered_map<qint64, std::string>& sources_;
-    std::unordered_map<qint64, Row> pending_;
+    std::vector<std::pair<qint64, Row>> pending_; // each device's row still waiting for its end
     QuantitySample sample_;
     std::optional<qint64> sampleDevice_; // whose source sample_ names
 };
