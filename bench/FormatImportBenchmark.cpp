@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Importing five years of each wearable and phone-service export at its own granularity, against
-// a bare parse of the same bytes: a raw FIT record walk, a JSON parse without a handler's work, a
-// plain CSV split. The data is written by scripts/make-import-fixtures --bench.
+// a bare parse of the same bytes (a raw FIT record walk, a JSON parse without a handler's work, a
+// plain CSV split) and against that parse followed by a bare store of the samples the import
+// stores. The data is written by scripts/make-import-fixtures --bench.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
 #include "ImportTiming.h"
@@ -124,22 +125,38 @@ qint64 splitCsv(const QString& path) {
     return fields;
 }
 
+qint64 bareParse(const std::vector<QString>& files) {
+    qint64 units = 0;
+    for (const QString& file : files) {
+        if (file.endsWith(".fit"))
+            units += walkFitRecords(file);
+        else if (file.endsWith(".json"))
+            units += parseJson(file);
+        else
+            units += splitCsv(file);
+    }
+    return units;
+}
+
 void BM_BareParse(benchmark::State& state, const char* format) {
     const std::vector<QString> files =
         filesUnder(dataFolder(static_cast<int>(state.range(0))) + '/' + format);
     qint64 units = 0;
-    for (auto _ : state) {
-        for (const QString& file : files) {
-            if (file.endsWith(".fit"))
-                units += walkFitRecords(file);
-            else if (file.endsWith(".json"))
-                units += parseJson(file);
-            else
-                units += splitCsv(file);
-        }
-    }
+    for (auto _ : state)
+        units += bareParse(files);
     benchmark::DoNotOptimize(units);
     state.SetBytesProcessed(state.iterations() * bytesOf(files));
+}
+
+// The bare parse, then the quarter samples the import stores, each with a plain prepared INSERT
+// into an empty store, in one transaction: what any store of them costs at least.
+void BM_BareStore(benchmark::State& state, const char* format) {
+    const QString folder = dataFolder(static_cast<int>(state.range(0))) + '/' + format;
+    const std::vector<QString> files = filesUnder(folder);
+    const auto rows = bench::importedSamples(folder, bench::benchDataDirectory() + "/format-import-scratch.sqlite");
+    bench::timeBareStores(
+        state, [&] { benchmark::DoNotOptimize(bareParse(files)); }, rows,
+        bench::benchDataDirectory() + "/format-bare-store.sqlite");
 }
 
 // A whole import of the folder into an empty store: recognise, parse, store, merge totals, commit.
@@ -160,12 +177,11 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const auto bareRuns = [](benchmark::internal::Benchmark* runs) {
+        runs->Arg(longYears)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+    };
     for (const char* format : formats) {
-        benchmark::RegisterBenchmark((std::string("BM_BareParse/") + format).c_str(), BM_BareParse, format)
-            ->Arg(longYears)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
-            ->UseRealTime();
+        bareRuns(benchmark::RegisterBenchmark((std::string("BM_BareParse/") + format).c_str(), BM_BareParse, format));
         benchmark::RegisterBenchmark((std::string("BM_Import/") + format).c_str(), BM_Import, format)
             ->Arg(shortYears)
             ->Arg(longYears)
@@ -175,6 +191,9 @@ int main(int argc, char** argv) {
             ->MeasureProcessCPUTime()
             ->UseRealTime();
     }
+    // After the imports, whose peak memory it would raise.
+    for (const char* format : formats)
+        bareRuns(benchmark::RegisterBenchmark((std::string("BM_BareStore/") + format).c_str(), BM_BareStore, format));
     bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
@@ -187,6 +206,7 @@ int main(int argc, char** argv) {
                 .toStdString();
         };
         const auto parse = reporter.times(name("BM_BareParse", longYears, "iterations:3/real_time"));
+        const auto bareStore = reporter.times(name("BM_BareStore", longYears, "iterations:3/real_time"));
         const auto import =
             reporter.times(name("BM_Import", longYears, "iterations:1/process_time/real_time"));
         const auto peakAfter = [&](int years) {
@@ -201,6 +221,11 @@ int main(int argc, char** argv) {
                         format, longYears, import.real * 1000, parse.real * 1000, parse.real / import.real,
                         peakAfter(shortYears), shortYears, peakAfter(longYears), longYears,
                         peakAfter(tenYears), tenYears);
+        if (bareStore.real > 0 && import.real > 0)
+            std::printf("%-8s %d years: bare parse and bare store of the %.0f samples %.0f ms; import / (bare "
+                        "store) = %.2f\n",
+                        format, longYears, bareStore.counters.at("rows"), bareStore.real * 1000,
+                        bareStore.real / import.real);
     }
     benchmark::Shutdown();
     return 0;

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Importing a wearable companion app's database and Android's health data export, each against a
-// bare SQLite SELECT of the same rows from the same file, on per-minute data of two devices.
+// bare SQLite SELECT of the same rows from the same file and against that SELECT followed by a bare
+// store of the samples the import stores, on per-minute data of two devices.
 #include "BenchRatios.h"
 #include "HealthDataGenerator.h"
 #include "ImportTiming.h"
@@ -114,23 +115,37 @@ constexpr const char* bareQueries[] = {
     "SELECT row_id, start_time, end_time, count, app_info_id, device_info_id FROM steps_record_table",
 };
 
-// Reads the rows with a plain SELECT and adds up their steps.
+// Reads the rows with a plain SELECT and adds up their steps; returns the number of rows.
+qint64 bareSelect(std::size_t format, const QString& path) {
+    sqlite::Connection database(path, sqlite::Connection::ForeignFile{});
+    auto select = database.prepare(bareQueries[format]);
+    qint64 steps = 0;
+    qint64 rows = 0;
+    while (select.step()) {
+        steps += select.int64(format == 0 ? 2 : 3) + select.int64(1);
+        ++rows;
+    }
+    benchmark::DoNotOptimize(steps);
+    return rows;
+}
+
 void BM_BareSelect(benchmark::State& state) {
     const auto format = static_cast<std::size_t>(state.range(0));
     const QString path = makers[format](static_cast<int>(state.range(1)));
     qint64 rows = 0;
-    for (auto _ : state) {
-        sqlite::Connection database(path, sqlite::Connection::ForeignFile{});
-        auto select = database.prepare(bareQueries[format]);
-        qint64 steps = 0;
-        rows = 0;
-        while (select.step()) {
-            steps += select.int64(format == 0 ? 2 : 3) + select.int64(1);
-            ++rows;
-        }
-        benchmark::DoNotOptimize(steps);
-    }
+    for (auto _ : state)
+        rows = bareSelect(format, path);
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The bare SELECT, then the quarter samples the import stores, each with a plain prepared INSERT
+// into an empty store, in one transaction: what any store of them costs at least.
+void BM_BareStore(benchmark::State& state) {
+    const auto format = static_cast<std::size_t>(state.range(0));
+    const QString path = makers[format](static_cast<int>(state.range(1)));
+    const auto rows = bench::importedSamples(path, bench::benchDataDirectory() + "/source-import-scratch.sqlite");
+    bench::timeBareStores(
+        state, [&] { bareSelect(format, path); }, rows, bench::benchDataDirectory() + "/source-bare-store.sqlite");
 }
 
 // A whole import into an empty store: read, store, merge totals, commit.
@@ -143,13 +158,16 @@ void BM_Import(benchmark::State& state) {
 }
 
 // Arguments: the format (0 the companion app's database, 1 the health data export), years.
-BENCHMARK(BM_BareSelect)
-    ->Args({0, 5})
-    ->Args({1, 5})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
+// The bare runs take five years of each.
+void bareRuns(benchmark::internal::Benchmark* runs) {
+    runs->Args({0, 5})
+        ->Args({1, 5})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+BENCHMARK(BM_BareSelect)->Apply(bareRuns);
 BENCHMARK(BM_Import)
     ->Args({0, 1})
     ->Args({0, 5})
@@ -161,6 +179,8 @@ BENCHMARK(BM_Import)
     ->Iterations(1)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+// After the imports, whose peak memory it would raise.
+BENCHMARK(BM_BareStore)->Apply(bareRuns);
 
 } // namespace
 
@@ -184,6 +204,7 @@ int main(int argc, char** argv) {
                 .toStdString();
         };
         const auto bare = reporter.times(name("BM_BareSelect", 5, 3));
+        const auto bareStore = reporter.times(name("BM_BareStore", 5, 3));
         const auto import = reporter.times(name("BM_Import", 5, 1));
         if (bare.real > 0 && import.real > 0)
             std::printf(
@@ -191,6 +212,11 @@ int main(int argc, char** argv) {
                 "(goal at least 0.80); the store %.0f MB for a source of %.0f MB\n",
                 names[format], import.real * 1000, bare.real * 1000, bare.real / import.real,
                 import.counters.at("store_MB"), import.counters.at("source_MB"));
+        if (bareStore.real > 0 && import.real > 0)
+            std::printf("%s, 5 years: bare SELECT and bare store of the %.0f samples %.0f ms; import / (bare "
+                        "store) = %.2f\n",
+                        names[format], bareStore.counters.at("rows"), bareStore.real * 1000,
+                        bareStore.real / import.real);
         const double onePeak = reporter.times(name("BM_Import", 1, 1)).counters["peak_MB"];
         const double tenPeak = reporter.times(name("BM_Import", 10, 1)).counters["peak_MB"];
         if (onePeak > 0 && tenPeak > 0)

@@ -65,7 +65,9 @@ CREATE TABLE IF NOT EXISTS changes(
 )";
 
 // Samples longer than a day are few (weekly summaries of some apps); they have their own index so
-// that the range scan of the others can stop one day before the range.
+// that the range scan of the others can stop one day before the range. Without being told, SQLite
+// reads the long ones through the primary key, every sample of the type before the range's end:
+// a rebuild of a recent day would read the whole history.
 constexpr char selectShortSamples[] = R"(
 SELECT start_ms, end_ms, value, source_id, user_entered FROM samples
 WHERE type = ?1 AND start_ms > ?2 - 86400000 AND start_ms < ?3
@@ -74,7 +76,7 @@ WHERE type = ?1 AND start_ms > ?2 - 86400000 AND start_ms < ?3
 ORDER BY start_ms)";
 
 constexpr char selectLongSamples[] = R"(
-SELECT start_ms, end_ms, value, source_id, user_entered FROM samples
+SELECT start_ms, end_ms, value, source_id, user_entered FROM samples INDEXED BY long_samples
 WHERE type = ?1 AND end_ms - start_ms > 86400000 AND end_ms > ?2 AND start_ms < ?3
   AND user_entered BETWEEN ?4 AND ?5
 ORDER BY start_ms)";

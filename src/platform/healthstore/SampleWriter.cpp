@@ -59,6 +59,22 @@ void SampleWriter::DaySet::add(qint64 fromDay, qint64 toDay) {
     lastTo_ = toDay;
 }
 
+std::vector<std::pair<qint64, qint64>> SampleWriter::DaySet::takeBefore(qint64 day) {
+    std::vector<std::pair<qint64, qint64>> taken;
+    auto range = ranges_.begin();
+    for (; range != ranges_.end() && range->first < day; range = ranges_.erase(range)) {
+        taken.emplace_back(range->first, std::min(range->second, day));
+        if (range->second > day) {
+            ranges_[day] = range->second;
+            range = ranges_.erase(range);
+            break;
+        }
+    }
+    lastFrom_ = 1;
+    lastTo_ = 0;
+    return taken;
+}
+
 SampleWriter::SampleWriter(sqlite::ConnectionPool& connections, std::mutex& writeMutex, qint64 insertedMs,
                            std::function<void()> committed)
     : writeLock_(writeMutex), connection_(acquire(connections)), insertedMs_(insertedMs),
@@ -120,18 +136,22 @@ void SampleWriter::stage(const QuantitySample& sample, bool replacesQuarter) {
     });
 }
 
-bool SampleWriter::replacePriorSamples(const StagedRow& row) {
-    auto [prior, isNew] = priorSpans_.try_emplace({row.type, row.sourceId});
+SampleWriter::PriorSpan& SampleWriter::priorSpanOf(QuantityType type, qint64 sourceId) {
+    auto [prior, isNew] = priorSpans_.try_emplace({type, sourceId});
     if (isNew) {
         sqlite::Statement extent = connection_->prepare(
             "SELECT first_start_ms, last_end_ms FROM type_sources WHERE type = ?1 AND source_id = ?2");
-        extent.bind(1, row.type.raw()).bind(2, row.sourceId);
+        extent.bind(1, type.raw()).bind(2, sourceId);
         if (extent.step()) {
             prior->second.firstQuarter = storage::floorDiv(extent.int64(0), storage::quarterMs);
             prior->second.lastQuarter = storage::floorDiv(extent.int64(1), storage::quarterMs);
         }
     }
-    PriorSpan& span = prior->second;
+    return prior->second;
+}
+
+bool SampleWriter::replacePriorSamples(const StagedRow& row) {
+    PriorSpan& span = priorSpanOf(row.type, row.sourceId);
     const qint64 quarter = storage::floorDiv(row.startMs, storage::quarterMs);
     if (quarter < span.firstQuarter || quarter > span.lastQuarter)
         return false;
@@ -207,9 +227,63 @@ void SampleWriter::flush() {
     if (inserted > 0 || replacedAny) {
         for (int row = 0; row < stagedCount_; ++row)
             note(staged_[static_cast<std::size_t>(row)]);
+        settleBehind();
     }
     added_ += inserted;
     stagedCount_ = 0;
+}
+
+void SampleWriter::settleBehind() {
+    // The earliest start of each type in the batch: sources lag each other a little.
+    std::map<QuantityType, qint64> frontiers;
+    for (int row = 0; row < stagedCount_; ++row) {
+        const StagedRow& staged = staged_[static_cast<std::size_t>(row)];
+        const auto [frontier, isNew] = frontiers.try_emplace(staged.type, staged.startMs);
+        frontier->second = std::min(frontier->second, staged.startMs);
+    }
+    for (const auto& [type, frontierMs] : frontiers) {
+        TypeChanges& changes = changesOf(type);
+        const qint64 beforeDay = storage::floorDiv(frontierMs, storage::dayMs) - settleLagDays;
+        if (changes.settles && !changes.days.empty() && changes.days.first() + settleSpanDays <= beforeDay)
+            settle(type, changes, beforeDay);
+    }
+}
+
+void SampleWriter::settle(QuantityType type, TypeChanges& changes, qint64 beforeDay) {
+    mergeSources(type, changes);
+    auto ranking = storage::SourceRanking::load(*connection_, type);
+    if (!ranking.keepsOrderOf(changes.rankingBefore)) {
+        changes.settles = false;
+        return;
+    }
+    dueAgainIfMoved(ranking, changes);
+    for (const auto& [fromDay, toDay] : changes.days.takeBefore(beforeDay)) {
+        storage::rebuildTotals(*connection_, type, ranking, fromDay, toDay);
+        changes.settled.add(fromDay, toDay);
+    }
+    changes.rankingUsed = std::move(ranking);
+}
+
+void SampleWriter::mergeSources(QuantityType type, const TypeChanges& changes) {
+    for (const auto& [source, delta] : changes.sources) {
+        // Where the source had samples before this write is read before this write's extent joins it.
+        priorSpanOf(type, source);
+        sqlite::Statement statement = connection_->prepare(mergeTypeSource);
+        statement.bind(1, type.raw())
+            .bind(2, source)
+            .bind(3, delta.firstStartMs)
+            .bind(4, delta.lastEndMs)
+            .bind(5, delta.tier);
+        statement.run();
+    }
+}
+
+void SampleWriter::dueAgainIfMoved(const storage::SourceRanking& ranking, TypeChanges& changes) {
+    if (!changes.rankingUsed || ranking.keepsOrderOf(*changes.rankingUsed))
+        return;
+    for (const auto& [fromDay, toDay] : changes.settled.ranges())
+        changes.days.add(fromDay, toDay);
+    changes.settled = {};
 }
 
 void SampleWriter::note(const StagedRow& row) {
@@ -270,7 +344,8 @@ qint64 SampleWriter::sourceId(const std::string& name) {
 SampleWriter::TypeChanges& SampleWriter::changesOf(QuantityType type) {
     auto found = changes_.find(type);
     if (found == changes_.end()) {
-        TypeChanges changes{storage::SourceRanking::load(*connection_, type), {}, {}, {}};
+        TypeChanges changes;
+        changes.rankingBefore = storage::SourceRanking::load(*connection_, type);
         changes.written.minStartMs = std::numeric_limits<qint64>::max();
         changes.written.maxEndMs = std::numeric_limits<qint64>::min();
         found = changes_.emplace(type, std::move(changes)).first;
@@ -279,17 +354,10 @@ SampleWriter::TypeChanges& SampleWriter::changesOf(QuantityType type) {
 }
 
 void SampleWriter::finishType(QuantityType type, TypeChanges& changes) {
-    for (const auto& [source, delta] : changes.sources) {
-        sqlite::Statement statement = connection_->prepare(mergeTypeSource);
-        statement.bind(1, type.raw())
-            .bind(2, source)
-            .bind(3, delta.firstStartMs)
-            .bind(4, delta.lastEndMs)
-            .bind(5, delta.tier);
-        statement.run();
-    }
+    mergeSources(type, changes);
     const auto ranking = storage::SourceRanking::load(*connection_, type);
     if (ranking.keepsOrderOf(changes.rankingBefore)) {
+        dueAgainIfMoved(ranking, changes);
         for (const auto& [fromDay, toDay] : changes.days.ranges())
             storage::rebuildTotals(*connection_, type, ranking, fromDay, toDay);
     } else {

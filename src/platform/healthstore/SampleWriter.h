@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace dv {
 
@@ -66,6 +68,11 @@ private:
     public:
         void add(qint64 fromDay, qint64 toDay);
         const std::map<qint64, qint64>& ranges() const { return ranges_; }
+        // The first day of the set; the set must not be empty.
+        qint64 first() const { return ranges_.begin()->first; }
+        bool empty() const { return ranges_.empty(); }
+        // Removes the days before `day` and returns their ranges.
+        std::vector<std::pair<qint64, qint64>> takeBefore(qint64 day);
 
     private:
         std::map<qint64, qint64> ranges_;
@@ -96,21 +103,41 @@ private:
         std::unordered_map<qint64, std::bitset<4096>> replaced;
     };
     static constexpr int batchSize = 64;
+    // A day is taken as left behind once the samples being stored start this many days after it
+    // (sources are stored nearly in step); its totals are rebuilt while the write goes on, a few
+    // weeks at a time. A later sample in such a day has it rebuilt again.
+    static constexpr qint64 settleLagDays = 2;
+    static constexpr qint64 settleSpanDays = 28;
     struct TypeChanges {
         storage::SourceRanking rankingBefore;
+        // Days whose totals are still to be rebuilt, and those rebuilt during the write with
+        // rankingUsed.
         DaySet days;
+        DaySet settled;
+        std::optional<storage::SourceRanking> rankingUsed;
+        // False once the sources stored before changed places: the commit decides what to rebuild.
+        bool settles = true;
         SamplePredicate::WrittenRange written;
         std::map<qint64, SourceDelta> sources;
     };
 
     qint64 sourceId(const std::string& name);
     void stage(const QuantitySample& sample, bool replacesQuarter);
+    PriorSpan& priorSpanOf(QuantityType type, qint64 sourceId);
     // Removes the samples of at most a quarter hour that the row's source had starting in the row's
     // quarter before this write; true when there were any.
     bool replacePriorSamples(const StagedRow& row);
     void flush();
     void note(const StagedRow& row);
     TypeChanges& changesOf(QuantityType type);
+    // Rebuilds the totals of the days that the batch just stored has left behind.
+    void settleBehind();
+    void settle(QuantityType type, TypeChanges& changes, qint64 beforeDay);
+    // Records the extent and tier of the type's sources in this write (again: merging is idempotent).
+    void mergeSources(QuantityType type, const TypeChanges& changes);
+    // When `ranking` moves sources that earlier rebuilds of this write ranked, their days are due
+    // again.
+    static void dueAgainIfMoved(const storage::SourceRanking& ranking, TypeChanges& changes);
     void finishType(QuantityType type, TypeChanges& changes);
     template <typename F>
     auto guarded(F&& work) -> decltype(work());

@@ -209,6 +209,46 @@ TEST_F(SourceImport, RecordsSplitOverTheQuarterHoursTheyTouchAndLongOnesStayWhol
               (std::vector<std::tuple<qint64, qint64, double>>{{0, 15, 67}, {15, 20, 50}, {60, 80, 40}}));
 }
 
+// Months in one write: the totals of the days left behind are stored while the write goes on, also
+// where a newer export's quarters take the place of the earlier export's.
+TEST_F(SourceImport, AMonthsLongNewerExportReplacesTheQuartersItCompletesAndCountsEveryMinuteOnce) {
+    const qint64 firstDay = ms("2024-01-01T10:00:00Z");
+    const qint64 minute = 60'000;
+    // A minute of 10 steps from 10:00Z to 10:00Z + `minutes` on each of `days` days.
+    const auto write = [&](int days, int minutes) {
+        const auto writer = store.beginWrite();
+        importing::StoringThread storing(*writer);
+        QuantitySample record;
+        record.sourceName = "Band";
+        record.deviceModel = "Watch";
+        record.value = 10;
+        for (int day = 0; day < days; ++day) {
+            for (int at = 0; at < minutes; ++at) {
+                record.startMs = firstDay + day * 24 * 60 * minute + at * minute;
+                record.endMs = record.startMs + minute;
+                storing.addToQuarters(record);
+            }
+        }
+        storing.finish();
+        writer->commit();
+        return std::tuple{writer->addedCount(), writer->offeredCount() - writer->addedCount(),
+                          writer->replacedCount()};
+    };
+    // The earlier export ends at 10:20Z each day, inside the second quarter hour.
+    EXPECT_EQ(write(60, 20), std::tuple(qint64(120), qint64(0), qint64(0)));
+    // The newer one completes that quarter on the first 60 days and adds 30 more.
+    EXPECT_EQ(write(90, 30), std::tuple(qint64(120), qint64(60), qint64(60)));
+    EXPECT_EQ(write(90, 30), std::tuple(qint64(0), qint64(180), qint64(0)));
+    EXPECT_EQ(storedSampleCount(fixture.databasePath()), 180);
+    const auto days = runStatistics(store, steps(), std::nullopt, at("2024-01-01T00:00:00Z"), oneDay,
+                                    at("2024-01-01T00:00:00Z"), at("2024-03-31T00:00:00Z"));
+    ASSERT_FALSE(days.error);
+    ASSERT_EQ(days.buckets.size(), 91u);
+    for (std::size_t day = 0; day < 90; ++day)
+        EXPECT_EQ(days.buckets[day].sum, 300) << "day " << day;
+    EXPECT_FALSE(days.buckets[90].sum);
+}
+
 TEST_F(SourceImport, PerMinuteSamplesOfAnEarlierImportAreReplacedNotCountedTwice) {
     // What an earlier version stored for the first band: a sample a minute.
     {

@@ -293,4 +293,77 @@ INSTANTIATE_TEST_SUITE_P(
                       RandomCase{"Europe/Berlin", "2024-03-15T00:07:30Z", DateComponents{0, 0, 5}},
                       RandomCase{"UTC", "2024-03-02T00:00:00Z", DateComponents{0, 2, 0}}));
 
+// One write of months: the totals of the days it has left behind are stored while it goes on, so
+// a sample that comes back to such a day, or a source that moves ahead of another, must have them
+// stored again.
+struct LongWriteCase {
+    const char* name;
+    bool lateSamples;        // some samples come after those of later days
+    bool sourceMovesAhead;   // the last sample makes "Phone B" the first source
+};
+
+void PrintTo(const LongWriteCase& param, std::ostream* out) { *out << param.name; }
+
+class LongWrite : public ::testing::TestWithParam<LongWriteCase> {};
+
+TEST_P(LongWrite, GivesEveryDayTheTotalOfTheRule) {
+    const LongWriteCase& param = GetParam();
+    StoreFixture fixture;
+    std::mt19937_64 random(20240101);
+    const auto uniform = [&](qint64 low, qint64 high) {
+        return low + static_cast<qint64>(random() % static_cast<quint64>(high - low));
+    };
+    const qint64 firstDay = ms("2024-01-01T00:00:00Z");
+    constexpr qint64 dayMs = 24 * 3600 * 1000;
+    std::vector<QuantitySample> samples;
+    std::vector<QuantitySample> late;
+    for (int day = 0; day < 100; ++day) {
+        for (const bool isA : {true, false}) {
+            // Only A on the first days, so that A ranks first until B's last sample.
+            if (day < 10 && !isA)
+                continue;
+            for (int i = 0; i < 10; ++i) {
+                QuantitySample s = sample(steps(), "2024-01-01T00:00:00Z", "2024-01-01T00:00:00Z", 0,
+                                          isA ? "Phone A" : "Phone B", "iPhone");
+                s.startMs = firstDay + day * dayMs + uniform(6 * 60, 22 * 60) * 60'000;
+                s.endMs = s.startMs + uniform(5, 60) * 60'000;
+                // Values apart, so that which source counts where they overlap shows.
+                s.value = static_cast<double>(isA ? uniform(100, 200) : uniform(1000, 2000));
+                (param.lateSamples && i == 0 ? late : samples).push_back(s);
+            }
+        }
+    }
+    samples.insert(samples.end(), late.begin(), late.end());
+    if (param.sourceMovesAhead)
+        samples.push_back(sample(steps(), "2023-12-27T10:00:00Z", "2023-12-27T10:30:00Z", 500, "Phone B", "iPhone"));
+    fixture.store().save(samples);
+
+    std::vector<QString> order;
+    for (const SourceSummary& source : fixture.store().sources(steps()))
+        order.push_back(source.name);
+    ASSERT_EQ(order.front(), param.sourceMovesAhead ? "Phone B" : "Phone A");
+    const auto result = runStatistics(fixture.store(), steps(), std::nullopt, at("2023-12-27T00:00:00Z"), oneDay,
+                                      at("2023-12-27T00:00:00Z"), at("2024-04-10T00:00:00Z"));
+    ASSERT_FALSE(result.error);
+    for (std::size_t i = 0; i + 1 < result.buckets.size(); ++i) {
+        const qint64 from = toMsecs(result.buckets[i].start);
+        const qint64 to = toMsecs(result.buckets[i + 1].start);
+        std::vector<QuantitySample> ofDay;
+        std::copy_if(samples.begin(), samples.end(), std::back_inserter(ofDay),
+                     [&](const QuantitySample& s) { return s.startMs < to && s.endMs > from; });
+        const auto expected = referenceSum(ofDay, order, false, from, to);
+        SCOPED_TRACE(result.buckets[i].start.toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(result.buckets[i].sum.has_value(), expected.has_value());
+        if (expected) {
+            EXPECT_NEAR(*result.buckets[i].sum, *expected, 1e-6 * *expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LongWrite,
+                         ::testing::Values(LongWriteCase{"InTimeOrder", false, false},
+                                           LongWriteCase{"WithLateSamples", true, false},
+                                           LongWriteCase{"WithASourceThatMovesAhead", false, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace

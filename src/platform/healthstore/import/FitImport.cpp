@@ -313,7 +313,8 @@ private:
         QString name = manufacturerName(field(1).value_or(0));
         QString product;
         for (const FieldAt& at : definition.fields) {
-            if (at.number == 8) {
+            // A field may have no bytes, and then the message may have none at all.
+            if (at.number == 8 && at.size > 0) {
                 const auto* text = reinterpret_cast<const char*>(message_.data() + at.offset);
                 product = QString::fromUtf8(text, static_cast<qsizetype>(strnlen(text, at.size))).trimmed();
             }

@@ -10,9 +10,12 @@
 #include "platform/sqlite/Sqlite.h"
 
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace dv::importing {
 
@@ -100,7 +103,9 @@ public:
         const bool hasDistance = columns.contains(QStringLiteral("DISTANCE_CM"));
         const bool hasEnergy = columns.contains(QStringLiteral("ACTIVE_CALORIES"));
         const std::string name = quoted(table_);
-        auto range = database_.prepare("SELECT min(TIMESTAMP), max(TIMESTAMP) FROM " + name);
+        // Each on its own, so that SQLite reads them off the ends of an index instead of every row.
+        auto range = database_.prepare("SELECT (SELECT min(TIMESTAMP) FROM " + name +
+                                       "), (SELECT max(TIMESTAMP) FROM " + name + ")");
         range.step();
         const qint64 first = range.int64(0);
         const qint64 span = std::max<qint64>(range.int64(1) - first, 1);
@@ -138,9 +143,13 @@ private:
     };
 
     void take(qint64 device, const Row& row) {
-        auto [at, isNew] = pending_.try_emplace(device, row);
-        if (isNew)
+        // A database holds a few devices: a look along them is quicker than a hash of each row's.
+        const auto at = std::find_if(pending_.begin(), pending_.end(),
+                                     [device](const auto& pending) { return pending.first == device; });
+        if (at == pending_.end()) {
+            pending_.emplace_back(device, row);
             return;
+        }
         // Two rows of one device at the same time: the later one is the device's correction.
         if (at->second.startMs != row.startMs)
             storeRow(device, at->second, std::min(row.startMs, at->second.startMs + sampleIntervalMs));
@@ -179,7 +188,7 @@ private:
     const QString& where_;
     ImportContext& context_;
     std::unordered_map<qint64, std::string>& sources_;
-    std::unordered_map<qint64, Row> pending_;
+    std::vector<std::pair<qint64, Row>> pending_; // each device's row still waiting for its end
     QuantitySample sample_;
     std::optional<qint64> sampleDevice_; // whose source sample_ names
 };

@@ -372,16 +372,21 @@ void StoringThread::addToQuarters(const QuantitySample& sample) {
         const double share = durationMs == 0 ? sample.value
                                               : sample.value * static_cast<double>(toMs - fromMs) /
                                                     static_cast<double>(durationMs);
-        auto [sum, isNew] = sums.open.try_emplace(quarter, QuarterSums::Sum{fromMs, toMs, share});
-        if (!isNew) {
-            sum->second.startMs = std::min(sum->second.startMs, fromMs);
-            sum->second.endMs = std::max(sum->second.endMs, toMs);
-            sum->second.value += share;
+        // Records come nearly in time order: the quarter is the latest open one, or close to it.
+        auto place = sums.open.end();
+        while (place != sums.open.begin() && std::prev(place)->quarter >= quarter)
+            --place;
+        if (place != sums.open.end() && place->quarter == quarter) {
+            place->startMs = std::min(place->startMs, fromMs);
+            place->endMs = std::max(place->endMs, toMs);
+            place->value += share;
+        } else {
+            sums.open.insert(place, QuarterSums::Sum{quarter, fromMs, toMs, share});
         }
     }
     while (sums.open.size() > mostOpenQuarters) {
-        queueQuarter(sums.key, sums.open.begin()->second);
-        sums.open.erase(sums.open.begin());
+        queueQuarter(sums.key, sums.open.front());
+        sums.open.pop_front();
     }
 }
 
@@ -439,7 +444,7 @@ void StoringThread::handOver() {
 
 void StoringThread::finish() {
     for (QuarterSums& sums : quarterSums_) {
-        for (const auto& [quarter, sum] : sums.open)
+        for (const QuarterSums::Sum& sum : sums.open)
             queueQuarter(sums.key, sum);
         sums.open.clear();
     }

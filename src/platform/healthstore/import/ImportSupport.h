@@ -13,7 +13,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -177,16 +176,18 @@ private:
         std::vector<Queued> samples;
         std::size_t count = 0;
     };
-    // The quarters of one source and type still being added up, by quarter number. Records come
-    // nearly in time order; the earliest quarter is queued once more are open than a few days hold.
+    // The quarters of one source and type still being added up, in order of quarter number. Records
+    // come nearly in time order; the earliest quarter is queued once more are open than a few days
+    // hold.
     struct QuarterSums {
         QuantitySample key; // type, source, device and user-entered mark of the samples
         struct Sum {
+            qint64 quarter;
             qint64 startMs;
             qint64 endMs;
             double value;
         };
-        std::map<qint64, Sum> open;
+        std::deque<Sum> open;
     };
 
     void queue(const QuantitySample& sample, bool quarter);
