@@ -13,6 +13,10 @@
 #include "platform/healthstore/import/JsonReading.h"
 #include "platform/healthstore/import/TextFields.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace dv::importing {
 
 namespace {
@@ -182,20 +186,22 @@ public:
 
     // The profile only beside steps: alone it is no Fitbit export this importer reads.
     std::vector<const ExportEntry*> claim(const ExportContents& contents) const override {
-        std::vector<const ExportEntry*> claimed;
+        std::vector<std::pair<FitbitFile, const ExportEntry*>> found;
         bool steps = false;
         for (const ExportEntry& entry : contents.entries()) {
             if (const FitbitFile kind = kindOf(contents, entry); kind != FitbitFile::none) {
-                claimed.push_back(&entry);
+                found.emplace_back(kind, &entry);
                 steps = steps || kind != FitbitFile::profile;
             }
         }
         if (!steps)
             return {};
         // The profile first, which is also the order of the progress.
-        std::stable_sort(claimed.begin(), claimed.end(), [&](const ExportEntry* a, const ExportEntry* b) {
-            return kindOf(contents, *a) < kindOf(contents, *b);
-        });
+        std::ranges::stable_sort(found, {}, &std::pair<FitbitFile, const ExportEntry*>::first);
+        std::vector<const ExportEntry*> claimed;
+        claimed.reserve(found.size());
+        for (const auto& [kind, entry] : found)
+            claimed.push_back(entry);
         return claimed;
     }
 
