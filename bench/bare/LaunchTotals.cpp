@@ -55,6 +55,8 @@ qint64 slotAt(const QDateTime& time) { return time.toMSecsSinceEpoch() / slotMil
 } // namespace
 
 LaunchTotals readLaunchTotals(const QString& path, const QDateTime& now) {
+    // The page cache as the app's connections have it: pages allocated as they are read.
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
     Database database;
     if (sqlite3_open_v2(path.toUtf8().constData(), &database.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
