@@ -5,7 +5,9 @@
 // What a user of the window feels, measured on generated profiles of 1, 5 and 10 years of a phone
 // and a watch: start-up to the first frame with today's steps and the week's bars against a bare
 // Qt Quick window that imports QtQuick alone (bare/BareWindow.qml; bare/SameModulesWindow.qml, the
-// same window importing the modules of all the app's screens, is a second column), switching
+// same window importing the modules of all the app's screens, is a second column; the same window
+// with each part of the work the home screen's first frame cannot do without, one at a time and
+// together, shows what of the app's cost cannot go), switching
 // periods (tap to the new bars on screen), and the main thread's time per frame while the ring
 // sweeps and confetti flies. Each measurement runs the probes as child processes, offscreen with
 // the software renderer.
@@ -194,9 +196,30 @@ void printStartup(const char* name, const Startup& startup, const Startup& bare)
     std::printf("\n");
 }
 
+// The bare window with a part of the home screen's work that its first frame cannot do without,
+// one at a time and then all together (bare/CMakeLists.txt).
+struct FloorProbe {
+    const char* name;
+    const char* program;
+    bool readsStore;  // takes the 5-year profile's store and the time of "now"
+};
+const FloorProbe floorProbes[] = {
+    {"+ the screen's texts", SCREEN_TEXTS_WINDOW_PROBE, false},
+    {"+ the launch's store reads", LAUNCH_TOTALS_WINDOW_PROBE, true},
+    {"+ ICU-formatted figures", SCREEN_FIGURES_WINDOW_PROBE, false},
+    {"+ all three: the home floor", HOME_FLOOR_WINDOW_PROBE, true},
+};
+
+QStringList floorProbeArguments(const FloorProbe& probe, const Profile& profile) {
+    if (!probe.readsStore)
+        return {};
+    return {profile.folder + "/health.sqlite", QString::fromLatin1(bench::profileNow())};
+}
+
 struct StartupFigures {
     Startup bare;         // QtQuick alone: the floor
     Startup sameModules;  // the bare window with every module the app's screens use
+    std::map<QString, Startup> floor;  // by floor probe name
     std::map<int, Startup> home;  // by profile years
 };
 
@@ -214,20 +237,28 @@ void printGoals(int years, const Startup& home, const Startup& bare) {
 // One unmeasured run of each first (the files come into the page cache, the app makes its settings
 // and outbox), then the bare windows and each profile in turn.
 StartupFigures measureStartup(std::map<int, Profile>& profiles) {
+    const Profile& floorProfile = profiles[mainProfileYears];
     runProbe(BARE_WINDOW_PROBE, {});
     runProbe(SAME_MODULES_WINDOW_PROBE, {});
+    for (const FloorProbe& probe : floorProbes)
+        runProbe(probe.program, floorProbeArguments(probe, floorProfile));
     for (int years : profileYears)
         runProbe(APP_WINDOW_PROBE, appProbeArguments("startup", profiles[years]));
     QList<ProbeRun> bareRuns;
     QList<ProbeRun> sameModulesRuns;
+    std::map<QString, QList<ProbeRun>> floorRuns;
     std::map<int, QList<ProbeRun>> appRuns;
     for (int run = 0; run < startupRuns; ++run) {
         bareRuns << runProbe(BARE_WINDOW_PROBE, {});
         sameModulesRuns << runProbe(SAME_MODULES_WINDOW_PROBE, {});
+        for (const FloorProbe& probe : floorProbes)
+            floorRuns[probe.name] << runProbe(probe.program, floorProbeArguments(probe, floorProfile));
         for (int years : profileYears)
             appRuns[years] << runProbe(APP_WINDOW_PROBE, appProbeArguments("startup", profiles[years]));
     }
-    StartupFigures figures{medianStartup(bareRuns), medianStartup(sameModulesRuns), {}};
+    StartupFigures figures{medianStartup(bareRuns), medianStartup(sameModulesRuns), {}, {}};
+    for (const FloorProbe& probe : floorProbes)
+        figures.floor[probe.name] = medianStartup(floorRuns[probe.name]);
     for (int years : profileYears)
         figures.home[years] = medianStartup(appRuns[years]);
     std::printf("Start-up to the first frame with today's steps and the week's bars (median of %d interleaved runs, "
@@ -235,10 +266,20 @@ StartupFigures measureStartup(std::map<int, Profile>& profiles) {
                 startupRuns, qPrintable(figures.home[mainProfileYears].renderer));
     printStartup("bare window (QtQuick alone)", figures.bare, figures.bare);
     printStartup("bare window, same modules", figures.sameModules, figures.bare);
+    for (const FloorProbe& probe : floorProbes)
+        printStartup(probe.name, figures.floor[probe.name], figures.bare);
     for (int years : profileYears)
         printStartup(qPrintable(QStringLiteral("home, %1-year profile").arg(years)), figures.home[years], figures.bare);
     for (int years : startupGoalProfileYears)
         printGoals(years, figures.home[years], figures.bare);
+    const Startup& homeFloor = figures.floor[std::cend(floorProbes)[-1].name];
+    const Startup& home = figures.home[mainProfileYears];
+    std::printf("  %2d-year profile against the home floor (what its first frame cannot do without): time %.2fx, CPU "
+                "%.2fx, peak memory %.2fx; %.0f ms, %.0f ms of CPU and %.1f MB beyond it\n",
+                mainProfileYears, home.milliseconds / homeFloor.milliseconds,
+                home.cpuMilliseconds / homeFloor.cpuMilliseconds, home.peakMegabytes / homeFloor.peakMegabytes,
+                home.milliseconds - homeFloor.milliseconds, home.cpuMilliseconds - homeFloor.cpuMilliseconds,
+                home.peakMegabytes - homeFloor.peakMegabytes);
     std::printf("\n");
     return figures;
 }

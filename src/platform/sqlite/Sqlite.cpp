@@ -97,11 +97,20 @@ bool startsLikeADatabase(const QString& path) {
     return file.read(sizeof databaseHeader) == QByteArray(databaseHeader, sizeof databaseHeader);
 }
 
+// SQLite sets every connection's page cache up with 20 pages (86 KB) at its first read; a launch
+// reads a few pages on each of its connections. Without the bulk, a page is allocated as it is
+// read. Must come before SQLite initialises, so before the process's first connection.
+void allocatePagesAsRead() {
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+}
+
 } // namespace
 
 Connection::Connection(const QString& path, std::chrono::milliseconds busyTimeout) {
     if (!startsLikeADatabase(path))
         throw Error(QStringLiteral("file is not a database"), SQLITE_NOTADB);
+    allocatePagesAsRead();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (const int code = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr); code != SQLITE_OK) {
         const QString message = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : "out of memory");
@@ -114,6 +123,7 @@ Connection::Connection(const QString& path, std::chrono::milliseconds busyTimeou
 }
 
 Connection::Connection(const QString& path, ForeignFile) {
+    allocatePagesAsRead();
     // "immutable" reads the file as it is: no lock, no -wal or -shm file beside it.
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(path, "/") + "?immutable=1";
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
