@@ -76,7 +76,9 @@ void VornUserManager::startAnalyticsServerReporting(const QString& appId, const 
     const std::optional<QString> appInstanceId = configuration_ ? configuration_->firebaseAppInstanceID : std::nullopt;
     const QJsonObject body{{QStringLiteral("appId"), appId},
                            {QStringLiteral("appInstanceId"), appInstanceId ? QJsonValue(*appInstanceId) : QJsonValue()}};
-    QNetworkReply* reply = network_.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = network_->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     connect(reply, &QNetworkReply::finished, this, [reply, onUserId = std::move(onUserId)] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -99,7 +99,8 @@ private:
     std::optional<VornUserManagerConfiguration> configuration_;
     QString displayName_;
     QString appId_;
-    QNetworkAccessManager network_;
+    // Made for the first request: a launch that sends nothing leaves Qt's network stack alone.
+    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 } // namespace dv

@@ -94,7 +94,9 @@ void AnalyticsUploader::sendNextBatch() {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(30000);
     sending_ = true;
-    QNetworkReply* reply = network_.post(request, requestBody(batch));
+    if (!network_)
+        network_ = std::make_unique<QNetworkAccessManager>();
+    QNetworkReply* reply = network_->post(request, requestBody(batch));
     connect(reply, &QNetworkReply::finished, this, [this, reply, ids] { finished(reply, ids); });
 }
 

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 class QNetworkReply;
@@ -46,7 +47,8 @@ private:
     const AnalyticsUploadSettings settings_;
     const QString clientId_;
     const AnalyticsLog& log_;
-    QNetworkAccessManager network_;
+    // Made for the first request: a launch that sends nothing leaves Qt's network stack alone.
+    std::unique_ptr<QNetworkAccessManager> network_;
     QTimer timer_;
     bool sending_ = false;
     int failures_ = 0;  // in a row; sets the retry delay
