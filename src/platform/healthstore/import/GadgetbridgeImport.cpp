@@ -12,7 +12,6 @@
 #include <QSet>
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -89,9 +88,7 @@ class TableReader {
 public:
     TableReader(sqlite::Connection& database, const QString& table, const QString& where,
                 ImportContext& context, std::unordered_map<qint64, std::string>& sources)
-        : database_(database), table_(table), where_(where), context_(context), sources_(sources) {
-        sample_.deviceModel = deviceModelOf(DeviceKind::watch);
-    }
+        : database_(database), table_(table), where_(where), context_(context), sources_(sources) {}
 
     void read(const ExportEntry& entry) {
         const QSet<QString> columns = columnsOf(database_, table_);
@@ -129,8 +126,8 @@ public:
             if (++count % 4096 == 0)
                 context_.progress(entry, seconds - first, span);
         }
-        for (auto& [device, pending] : pending_)
-            storeRow(device, pending, pending.startMs + sampleIntervalMs);
+        for (Pending& pending : pending_)
+            storeRow(pending, pending.row.startMs + sampleIntervalMs);
         pending_.clear();
     }
 
@@ -141,34 +138,51 @@ private:
         double distanceCm;
         double activeCalories;
     };
+    // A device's row still waiting for its end, and the sample that names the device's source.
+    struct Pending {
+        qint64 device;
+        Row row;
+        QuantitySample sample;
+    };
 
     void take(qint64 device, const Row& row) {
         // A database holds a few devices: a look along them is quicker than a hash of each row's.
         const auto at = std::find_if(pending_.begin(), pending_.end(),
-                                     [device](const auto& pending) { return pending.first == device; });
+                                     [device](const Pending& pending) { return pending.device == device; });
         if (at == pending_.end()) {
-            pending_.emplace_back(device, row);
+            pending_.push_back({device, row, sampleOf(device)});
             return;
         }
         // Two rows of one device at the same time: the later one is the device's correction.
-        if (at->second.startMs != row.startMs)
-            storeRow(device, at->second, std::min(row.startMs, at->second.startMs + sampleIntervalMs));
-        at->second = row;
+        if (at->row.startMs != row.startMs)
+            storeRow(*at, std::min(row.startMs, at->row.startMs + sampleIntervalMs));
+        at->row = row;
     }
 
-    void storeRow(qint64 device, const Row& row, qint64 endMs) {
+    QuantitySample sampleOf(qint64 device) {
+        auto source = sources_.find(device);
+        if (source == sources_.end())
+            source = sources_.emplace(device, QStringLiteral("Device %1").arg(device).toStdString()).first;
+        QuantitySample sample;
+        sample.sourceName = source->second;
+        sample.deviceModel = deviceModelOf(DeviceKind::watch);
+        return sample;
+    }
+
+    // Most rows are resting minutes: they are looked at here and go no further.
+    void storeRow(Pending& pending, qint64 endMs) {
+        const Row& row = pending.row;
+        // Negative values are "not measured"; intervals without steps need no sample.
         if (row.steps <= 0 && row.distanceCm <= 0 && row.activeCalories <= 0)
             return;
-        if (device != sampleDevice_) {
-            auto source = sources_.find(device);
-            if (source == sources_.end())
-                source = sources_.emplace(device, QStringLiteral("Device %1").arg(device).toStdString()).first;
-            sample_.sourceName = source->second;
-            sampleDevice_ = device;
-        }
-        sample_.startMs = row.startMs;
-        sample_.endMs = endMs;
-        // Negative values are "not measured"; intervals without steps need no sample.
+        QuantitySample& sample = pending.sample;
+        sample.startMs = row.startMs;
+        sample.endMs = endMs;
+        const auto add = [&](QuantityType::Kind kind, double value) {
+            sample.type = QuantityType(kind);
+            sample.value = value;
+            context_.storing.addToQuarters(sample);
+        };
         if (row.steps > 0)
             add(QuantityType::Kind::stepCount, static_cast<double>(row.steps));
         if (row.distanceCm > 0)
@@ -177,20 +191,12 @@ private:
             add(QuantityType::Kind::activeEnergyBurned, row.activeCalories);
     }
 
-    void add(QuantityType::Kind kind, double value) {
-        sample_.type = QuantityType(kind);
-        sample_.value = value;
-        context_.storing.addToQuarters(sample_);
-    }
-
     sqlite::Connection& database_;
     const QString& table_;
     const QString& where_;
     ImportContext& context_;
     std::unordered_map<qint64, std::string>& sources_;
-    std::vector<std::pair<qint64, Row>> pending_; // each device's row still waiting for its end
-    QuantitySample sample_;
-    std::optional<qint64> sampleDevice_; // whose source sample_ names
+    std::vector<Pending> pending_;
 };
 
 class GadgetbridgeFormat final : public ExportFormat {
