@@ -17,21 +17,31 @@ Column {
     width: parent ? parent.width : implicitWidth
     spacing: 6
 
-    // The header and the footer are made only with a text: even an empty text item sets up its
-    // font to measure a line.
-    Loader {
-        active: section.header.length > 0
+    // The header or the footer, made only with a text: even an empty text item sets up its font
+    // to measure a line.
+    component SideText: Loader {
+        id: side
+        property string text
+        property int role
+        active: text.length > 0
         visible: active
         x: 16
         width: parent.width - 32
-        sourceComponent: Text {
-            text: section.header
-            color: Theme.secondaryText
-            font: Fonts.vornSubheadlineRegular
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
+        sourceComponent: Component {
+            Text {
+                text: side.text
+                color: Theme.secondaryText
+                font: Fonts.vornSubheadlineRegular
+                wrapMode: Text.Wrap
+                Accessible.role: side.role
+                Accessible.name: text
+            }
         }
+    }
+
+    SideText {
+        text: section.header
+        role: Accessible.Heading
     }
 
     Rectangle {
@@ -47,18 +57,8 @@ Column {
         }
     }
 
-    Loader {
-        active: section.footer.length > 0
-        visible: active
-        x: 16
-        width: parent.width - 32
-        sourceComponent: Text {
-            text: section.footer
-            color: Theme.secondaryText
-            font: Fonts.vornSubheadlineRegular
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+    SideText {
+        text: section.footer
+        role: Accessible.StaticText
     }
 }
